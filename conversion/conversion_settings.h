@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "conversion/pattern_list.h"
+
+namespace folimor {
+
+// Everything one conversion reads; filled from the window's editors when a conversion starts.
+struct TConversionSettings {
+  std::string ModelFile;   // template path
+  std::string Body;        // body label
+  std::string PrevHTML;    // previous-page label
+  std::string NextHTML;    // next-page label
+  std::string PageNumber;  // page-number label
+  const TPatternList& PatternList;
+};
+
+}  // namespace folimor

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "conversion/conversion_settings.h"
+#include "conversion/message_boxes.h"
+#include "conversion/path_syntax.h"
+#include "platform/directory_lookup.h"
+
+namespace folimor {
+
+// What a conversion uses besides its settings; the run that calls it provides these.
+struct ConversionContext {
+  const PathSyntax& paths;
+  DirectoryLookup& lookup;
+  MessageBoxes& messages;
+  std::vector<std::string>& processedFiles;
+};
+
+// Turns one source text file into a page beside it.  Returns false when the source is passed
+// over (not ".txt", or the template is missing, which is shown as a warning); true when the page
+// was written.  Every other failure throws Error with its message.
+bool ConvertTextFile(const TConversionSettings& settings, const std::string& sourcePath,
+                     ConversionContext& context);
+
+}  // namespace folimor

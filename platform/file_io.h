@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/error.h"
+
+namespace folimor {
+
+// An operating-system I/O failure, numbered as the tool's I/O error table numbers them:
+// 2 not found; 3 bad name; 4 too many open files; 5 access denied; 100 read past the end;
+// 101 disk full; any other errno keeps its own value and shows "I/O エラー (%d)".
+class IoError : public Error {
+ public:
+  explicit IoError(int code);
+  int code() const { return code_; }
+
+  static int codeFromErrno(int posixErrno);
+  static std::string messageFor(int code);
+  static IoError fromErrno(int posixErrno) { return IoError(codeFromErrno(posixErrno)); }
+
+ private:
+  int code_;
+};
+
+// A file opened for reading; closed when the object goes.
+class InputFile {
+ public:
+  // Throws IoError when the file cannot be opened.
+  explicit InputFile(const std::string& path);
+  ~InputFile();
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+
+  // Reads everything from the current position to the end.  Throws IoError.
+  std::string readAll();
+
+ private:
+  int fd_;
+};
+
+// True when `path` names an existing file that is not a folder.
+bool isExistingFile(const std::string& path);
+
+// Which step of a file replacement failed.
+enum class WriteFailure { None, Create, Write };
+
+struct WriteResult {
+  WriteFailure failure = WriteFailure::None;
+  int posixErrno = 0;
+  bool ok() const { return failure == WriteFailure::None; }
+};
+
+// Puts `contents` into the file at `path`, created or replaced, so that a failure never leaves
+// a short or empty file behind: the bytes go into a new file in the same folder, reach the disk,
+// and that file is renamed over the old one, which keeps its permission bits (a new file gets
+// 0666 less the umask).  Only where the folder forbids a new file is an existing writable file
+// rewritten in place.  A symbolic link is followed and its target replaced.
+WriteResult replaceFileContents(const std::string& path, std::string_view contents);
+
+// The running program's full path.
+std::string programPath();
+
+// Makes `folder` the current folder.  Throws IoError.
+void changeCurrentFolder(const std::string& folder);
+
+// The current folder as the system reports it (no trailing "/" except for the root).
+std::string currentFolder();
+
+}  // namespace folimor
