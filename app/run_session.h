@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/message_presenter.h"
+#include "app/page_opener.h"
+#include "conversion/path_syntax.h"
+#include "platform/code_page.h"
+#include "platform/collation.h"
+#include "settings/preferences.h"
+#include "settings/settings_editors.h"
+
+namespace folimor {
+
+// The program's spine behind the main window: start-up, batch and drop runs, the end of each
+// run, and the preferences at closing.  It reaches the settings through the window's editors and
+// shows everything through the presenter; errors are caught here, at the boundary of each event,
+// and shown in the general error report.
+class RunSession {
+ public:
+  RunSession(const CodePage& codePage, const Collator& collator, SettingsEditors& editors,
+             PreferenceControls& preferences, MessagePresenter& presenter, PageOpener& opener);
+
+  enum class StartOutcome {
+    ShowWindow,      // no arguments: the window is to be shown (also after a start-up error)
+    BatchFinished,   // arguments converted, run finished: the program ends with status 0
+    BatchFailed,     // an error ended the batch work: the program ends with status 1
+  };
+
+  // Start-up after the caption is set: makes the program's folder current, reads the
+  // preferences, loads the settings file in use, and in batch work converts every argument and
+  // finishes the run.  An empty argument counts as none.
+  StartOutcome startUp(const std::string& programPath, const std::vector<std::string>& arguments);
+
+  // One run over dropped files, in the drop's order.
+  void dropRun(const std::vector<std::string>& paths);
+
+  // The end of a run: report, browser, and the list emptied.
+  void FinishRun();
+
+  // Closing, once the window is hidden: writes the preferences (unless start-up never got to
+  // the program's folder).  A failure is reported; closing goes on all the same.
+  void writePreferencesAtClose();
+
+  RememberedPaths& rememberedPaths() { return paths_; }
+  const std::vector<std::string>& processedFiles() const { return processedFiles_; }
+
+ private:
+  const CodePage& codePage_;
+  const Collator& collator_;
+  PathSyntax syntax_;
+  SettingsEditors& editors_;
+  PreferenceControls& preferences_;
+  MessagePresenter& presenter_;
+  PageOpener& opener_;
+  RememberedPaths paths_;
+  std::vector<std::string> processedFiles_;
+};
+
+}  // namespace folimor
