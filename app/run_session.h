@@ -23,9 +23,9 @@ class RunSession {
              PreferenceControls& preferences, MessagePresenter& presenter, PageOpener& opener);
 
   enum class StartOutcome {
-    ShowWindow,      // no arguments: the window is to be shown (also after a start-up error)
-    BatchFinished,   // arguments converted, run finished: the program ends with status 0
-    BatchFailed,     // an error ended the batch work: the program ends with status 1
+    ShowWindow,     // no arguments: the window is to be shown (also after a start-up error)
+    BatchFinished,  // arguments converted, run finished: the program ends with status 0
+    BatchFailed,    // an error ended the batch work: the program ends with status 1
   };
 
   // Start-up after the caption is set: makes the program's folder current, reads the
@@ -47,6 +47,12 @@ class RunSession {
   const std::vector<std::string>& processedFiles() const { return processedFiles_; }
 
  private:
+  // Converts `paths` in order and finishes the run.  False when an error ended it; the error has
+  // been reported and the run was not finished.
+  bool convertAndFinish(const std::vector<std::string>& paths);
+  void reportCreatedPages();
+  std::string pagePathOf(const std::string& sourcePath) const;
+
   const CodePage& codePage_;
   const Collator& collator_;
   PathSyntax syntax_;
@@ -56,6 +62,7 @@ class RunSession {
   PageOpener& opener_;
   RememberedPaths paths_;
   std::vector<std::string> processedFiles_;
+  bool programFolderMadeCurrent_ = false;
 };
 
 }  // namespace folimor
