@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/code_page.h"
 
@@ -22,6 +24,8 @@ class PathSyntax {
   // "/" or "\": the delimiter that ends a folder part.
   char separator() const { return style_ == Style::Posix ? '/' : '\\'; }
 
+  // The positions just behind each delimiter of `path`, in order.
+  std::vector<std::size_t> delimiterEnds(std::string_view path) const;
   // Everything up to and including the last delimiter; empty when there is none.
   std::string_view folderPart(std::string_view path) const;
   // Everything after the last delimiter.

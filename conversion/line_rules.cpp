@@ -1,0 +1,19 @@
+#include "conversion/line_rules.h"
+
+namespace folimor {
+
+LineRules::LineRules(const TPatternList& rules) {
+  ruleForLine_.fill(-1);
+  for (int index = rules.Count() - 1; index >= 0; --index) {
+    const TPattern& rule = rules.PatternAt(index);
+    if (rule.Kind == pkLineText) ruleForLine_[rule.Line] = index;
+  }
+}
+
+int LineRules::ruleFor(std::size_t lineNumber) const {
+  // Line 0 names no source line: lines count from 1.
+  if (lineNumber == 0 || lineNumber >= ruleForLine_.size()) return -1;
+  return ruleForLine_[lineNumber];
+}
+
+}  // namespace folimor

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "conversion/pattern_list.h"
+
+namespace folimor {
+
+// Which rule takes which source line: for each line number a rule can address (1 to 255), the
+// first line-text rule of the list with that number.
+class LineRules {
+ public:
+  explicit LineRules(const TPatternList& rules);
+
+  // Index in the list of the rule that takes source line `lineNumber` (from 1); -1 for none.
+  int ruleFor(std::size_t lineNumber) const;
+
+ private:
+  std::array<int, 256> ruleForLine_;
+};
+
+}  // namespace folimor

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/code_page.h"
+
+namespace folimor {
+
+// The page being filled: one text of lines, each followed by CR LF.  Every replacement searches
+// the page as it stands and never the text it inserts; the result is page text again.
+class PageText {
+ public:
+  // The page of a template: its bytes up to the first NUL, every line break made CR LF.
+  PageText(std::string_view templateText, const CodePage& codePage);
+
+  // Replaces every occurrence of `label` (see FindLabel) by `replacement`; an empty label
+  // replaces nothing.
+  void replaceLabel(std::string_view label, std::string_view replacement);
+
+  const std::string& text() const { return text_; }
+
+ private:
+  const CodePage& codePage_;
+  std::string text_;
+};
+
+}  // namespace folimor
