@@ -1,0 +1,25 @@
+#include "app/error_report.h"
+
+#include <string_view>
+
+#include "app/message_presenter.h"
+#include "platform/code_page.h"
+
+namespace folimor {
+
+std::string ErrorReportText(const std::string& message) {
+  if (message.empty()) return message;
+  static const CodePage utf8("UTF-8");
+  const std::string_view lastCharacter =
+      std::string_view(message).substr(utf8.lastCharacterStart(message));
+  // string_view compares bytes as unsigned values, so every byte of a multi-byte character
+  // sorts after ".".
+  return lastCharacter > "." ? message + "." : message;
+}
+
+MessageBoxContent ContentOfErrorReport(const std::string& message) {
+  return {QString::fromUtf8(kApplicationTitle), MessageKind::Error,
+          TextWithLineBreaks(ErrorReportText(message)), mbOK};
+}
+
+}  // namespace folimor

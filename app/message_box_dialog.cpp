@@ -1,0 +1,194 @@
+#include "app/message_box_dialog.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStringList>
+#include <QTextLayout>
+#include <algorithm>
+
+namespace folimor {
+
+namespace {
+
+constexpr int kAllButtons = mbYes | mbNo | mbOK;
+
+QString CaptionOfKind(MessageKind kind) {
+  switch (kind) {
+    case MessageKind::Warning:
+      return QStringLiteral("警告");
+    case MessageKind::Error:
+      return QStringLiteral("エラー");
+    case MessageKind::Information:
+      return QStringLiteral("情報");
+    case MessageKind::Confirmation:
+      return QStringLiteral("確認");
+  }
+  return QString();
+}
+
+// The screen the user is looking at: the one with the program's active window, if any.
+QScreen* ScreenForBox() {
+  if (const QWidget* active = QApplication::activeWindow()) return active->screen();
+  return QGuiApplication::primaryScreen();
+}
+
+// `text` with its lines broken where they are wider than `maxWidth`: at word boundaries, or
+// anywhere inside a word longer than a line (a long path, say).  Nothing is dropped, so joining
+// the lines gives the text back.
+QString WrappedText(const QString& text, const QFont& font, const QPaintDevice* device,
+                    int maxWidth) {
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  QStringList lines;
+  for (const QString& paragraph : text.split(u'\n')) {
+    QTextLayout layout(paragraph, font, device);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(maxWidth);
+      lines << paragraph.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+  }
+  return lines.join(u'\n');
+}
+
+// The result code of the button Esc chooses (No if present, else OK), or 0 for none.
+int CancelResult(int buttons) {
+  if (buttons & mbNo) return mrNo;
+  if (buttons & mbOK) return mrOk;
+  return 0;
+}
+
+}  // namespace
+
+QString TextWithLineBreaks(std::string_view utf8) {
+  QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(u'\r', u'\n');
+  return text;
+}
+
+MessageBoxContent ContentOfMessageBox(const std::string& text, MessageKind kind, int buttons) {
+  const int shown = buttons & kAllButtons;
+  return {CaptionOfKind(kind), kind, TextWithLineBreaks(text), shown != 0 ? shown : int{mbOK}};
+}
+
+QStyle::StandardPixmap IconOfKind(MessageKind kind) {
+  switch (kind) {
+    case MessageKind::Warning:
+      return QStyle::SP_MessageBoxWarning;
+    case MessageKind::Error:
+      return QStyle::SP_MessageBoxCritical;
+    case MessageKind::Information:
+      return QStyle::SP_MessageBoxInformation;
+    case MessageKind::Confirmation:
+      return QStyle::SP_MessageBoxQuestion;
+  }
+  return QStyle::SP_MessageBoxInformation;
+}
+
+int DefaultResult(int buttons) {
+  if (buttons & mbOK) return mrOk;
+  if (buttons & mbYes) return mrYes;
+  return mrNo;
+}
+
+MessageBoxDialog::MessageBoxDialog(const MessageBoxContent& content, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      cancelResult_(CancelResult(content.buttons)) {
+  setWindowTitle(content.caption);
+  setWindowModality(Qt::ApplicationModal);
+  // The system's message font, whatever font the program's own windows use.
+  setFont(QApplication::font("QMessageBox"));
+  const QRect screenArea = ScreenForBox()->availableGeometry();
+
+  auto* icon = new QLabel(this);
+  icon->setObjectName(QStringLiteral("icon"));
+  const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+  icon->setPixmap(style()->standardIcon(IconOfKind(content.kind), nullptr, this).pixmap(iconSize));
+  icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  auto* text = new QLabel(this);
+  text->setObjectName(QStringLiteral("text"));
+  text->setTextFormat(Qt::PlainText);
+  text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  text->setText(WrappedText(content.text, text->font(), text, screenArea.width() / 2));
+
+  auto* buttonRow = new QHBoxLayout;
+  buttonRow->addStretch();
+  if (content.buttons & mbYes) buttonRow->addWidget(addButton(QStringLiteral("はい(&Y)"), mrYes));
+  if (content.buttons & mbNo) buttonRow->addWidget(addButton(QStringLiteral("いいえ(&N)"), mrNo));
+  if (content.buttons & mbOK) buttonRow->addWidget(addButton(QStringLiteral("OK"), mrOk));
+  buttonRow->addStretch();
+
+  int buttonWidth = 0;
+  for (const Button& button : buttons_) {
+    buttonWidth = std::max(buttonWidth, button.widget->sizeHint().width());
+  }
+  for (const Button& button : buttons_) {
+    button.widget->setFixedWidth(buttonWidth);
+    if (button.result == DefaultResult(content.buttons)) {
+      button.widget->setDefault(true);
+      button.widget->setFocus();
+    }
+  }
+
+  auto* layout = new QGridLayout(this);
+  layout->addWidget(icon, 0, 0);
+  layout->addWidget(text, 0, 1);
+  layout->addLayout(buttonRow, 1, 0, 1, 2);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  adjustSize();
+  move(screenArea.center() - rect().center());
+}
+
+QPushButton* MessageBoxDialog::addButton(const QString& caption, int result) {
+  auto* button = new QPushButton(caption, this);
+  connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
+  buttons_.push_back({button, result});
+  return button;
+}
+
+void MessageBoxDialog::clickButtonWithResult(int result) {
+  for (const Button& button : buttons_) {
+    if (button.result == result) button.widget->click();
+  }
+}
+
+bool MessageBoxDialog::clickButtonWithMnemonic(int key) {
+  for (const Button& button : buttons_) {
+    const QKeySequence mnemonic = QKeySequence::mnemonic(button.widget->text());
+    if (!mnemonic.isEmpty() && mnemonic[0].key() == key) {
+      button.widget->click();
+      return true;
+    }
+  }
+  return false;
+}
+
+void MessageBoxDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Cancel)) {
+    clickButtonWithResult(cancelResult_);
+    return;
+  }
+  // As in the system's message boxes, a button's underlined letter works without Alt too.
+  const bool plainKey =
+      !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier));
+  if (plainKey && clickButtonWithMnemonic(event->key())) return;
+  QDialog::keyPressEvent(event);
+}
+
+// Only closing the box (its close box, Alt+F4) ends here: Esc is taken in keyPressEvent.
+void MessageBoxDialog::reject() { done(mrClosed); }
+
+}  // namespace folimor
