@@ -1,14 +1,16 @@
 #pragma once
 
+#include <unicode/uversion.h>
+
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/code_page.h"
 
-namespace icu {
+U_NAMESPACE_BEGIN
 class Collator;
-}
+U_NAMESPACE_END
 
 namespace folimor {
 

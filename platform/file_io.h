@@ -17,9 +17,12 @@ class IoError : public Error {
 
   static int codeFromErrno(int posixErrno);
   static std::string messageFor(int code);
-  static IoError fromErrno(int posixErrno) { return IoError(codeFromErrno(posixErrno)); }
+  // An errno that keeps its own value shows "I/O エラー (%d)" even where that value is one of
+  // the table's codes: EIO (5) is no refused access.
+  static IoError fromErrno(int posixErrno);
 
  private:
+  IoError(int code, const std::string& message);
   int code_;
 };
 

@@ -1,0 +1,23 @@
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/file_io.h"
+
+namespace folimor {
+
+void changeCurrentFolder(const std::string& folder) {
+  if (chdir(folder.c_str()) != 0) throw IoError::fromErrno(errno);
+}
+
+std::string currentFolder() {
+  std::string folder(256, '\0');
+  while (getcwd(folder.data(), folder.size()) == nullptr) {
+    if (errno != ERANGE) throw IoError::fromErrno(errno);
+    folder.resize(folder.size() * 2);
+  }
+  folder.resize(folder.find('\0'));
+  return folder;
+}
+
+}  // namespace folimor

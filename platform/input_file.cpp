@@ -1,0 +1,57 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/file_io.h"
+
+namespace folimor {
+
+namespace {
+
+constexpr std::size_t kFirstReadSize = 4096;
+
+// The bytes still to come, as far as the file's size tells; 0 when it tells nothing (pipes).
+std::size_t remainingSizeHint(int fd) {
+  struct stat status;
+  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return 0;
+  const off_t position = lseek(fd, 0, SEEK_CUR);
+  if (position < 0 || position >= status.st_size) return 0;
+  return static_cast<std::size_t>(status.st_size - position);
+}
+
+}  // namespace
+
+InputFile::InputFile(const std::string& path) : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+  if (fd_ < 0) throw IoError::fromErrno(errno);
+  // A folder opens for reading here, but it is no file to read.
+  struct stat status;
+  if (fstat(fd_, &status) == 0 && S_ISDIR(status.st_mode)) {
+    close(fd_);
+    throw IoError::fromErrno(EISDIR);
+  }
+}
+
+InputFile::~InputFile() { close(fd_); }
+
+std::string InputFile::readAll() {
+  // One byte more than the size hint, so that reaching the end needs no growth.
+  const std::size_t hint = remainingSizeHint(fd_);
+  std::string bytes(hint != 0 ? hint + 1 : kFirstReadSize, '\0');
+  std::size_t filled = 0;
+  for (;;) {
+    if (filled == bytes.size()) bytes.resize(bytes.size() * 2);
+    const ssize_t count = read(fd_, bytes.data() + filled, bytes.size() - filled);
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      throw IoError::fromErrno(errno);
+    }
+    if (count == 0) break;
+    filled += static_cast<std::size_t>(count);
+  }
+  bytes.resize(filled);
+  return bytes;
+}
+
+}  // namespace folimor

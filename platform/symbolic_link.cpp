@@ -1,0 +1,50 @@
+#include "platform/symbolic_link.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace folimor {
+
+namespace {
+
+// As many links as the system itself follows before it gives up with ELOOP.
+constexpr int kMaximumLinkHops = 40;
+
+std::string folderPartOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+}  // namespace
+
+std::optional<std::string> symbolicLinkText(const std::string& path) {
+  std::string text(256, '\0');
+  for (;;) {
+    const ssize_t length = readlink(path.c_str(), text.data(), text.size());
+    if (length < 0) return std::nullopt;
+    // readlink cuts without telling: only a result shorter than the buffer is whole.
+    if (static_cast<std::size_t>(length) < text.size()) {
+      text.resize(static_cast<std::size_t>(length));
+      return text;
+    }
+    text.resize(text.size() * 2);
+  }
+}
+
+std::optional<std::string> finalLinkTarget(const std::string& path) {
+  std::string current = path;
+  for (int hop = 0; hop < kMaximumLinkHops; ++hop) {
+    struct stat status;
+    if (lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return current;
+    const std::optional<std::string> link = symbolicLinkText(current);
+    if (!link) return std::nullopt;
+    // A relative link is relative to the folder that holds it.
+    current = link->starts_with('/') ? *link : folderPartOf(current) + *link;
+  }
+  errno = ELOOP;
+  return std::nullopt;
+}
+
+}  // namespace folimor

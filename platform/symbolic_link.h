@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace folimor {
+
+// The text a symbolic link holds, whatever its length; nothing (errno set) when `path` is no
+// link or cannot be read.
+std::optional<std::string> symbolicLinkText(const std::string& path);
+
+// The path that `path` finally names once every symbolic link on it is followed: `path` itself
+// when it is no link, and where a dangling link points.  Nothing (errno set) for a link that
+// cannot be read or a chain of links too long to follow.
+std::optional<std::string> finalLinkTarget(const std::string& path);
+
+}  // namespace folimor
