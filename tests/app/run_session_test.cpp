@@ -1,0 +1,287 @@
+#include "app/run_session.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/file_io.h"
+#include "tests/app/recording_presenter.h"
+#include "tests/app/run_session_fakes.h"
+#include "tests/app/scratch_folder.h"
+
+namespace folimor {
+namespace {
+
+using Outcome = RunSession::StartOutcome;
+
+// One program's worth of collaborators around a run session.
+struct Program {
+  Program(const CodePage& codePage, const Collator& collator)
+      : editors(collator), session(codePage, collator, editors, preferences, presenter, opener) {}
+
+  FakeSettingsEditors editors;
+  FakePreferenceControls preferences;
+  RecordingPresenter presenter;
+  RecordingPageOpener opener;
+  RunSession session;
+};
+
+std::string reportOf(const std::string& countLine, const std::vector<std::string>& pages) {
+  std::string text = countLine;
+  for (const std::string& page : pages) text += "\r\n" + page;
+  return text;
+}
+
+// A book folder that also holds the program: the program's path, its settings file in use
+// (default.wqz, naming a template that exists) and the book's sources all lie in one folder.
+// Start-up changes the current folder, so the test's own is restored at the end.
+class RunSessionTest : public ::testing::Test {
+ protected:
+  RunSessionTest() : initialFolder_(currentFolder()) {}
+  ~RunSessionTest() override { changeCurrentFolder(initialFolder_); }
+
+  std::string programPath() const { return folder.file("folimor"); }
+
+  void writeSettingsInUse(const std::string& extraLines = "") {
+    folder.write("template.html", "<html>%BODY%</html>");
+    folder.write("default.wqz", "[Pattern]\r\nModelFile=" + folder.file("template.html") +
+                                    "\r\nBody=%BODY%\r\n" + extraLines);
+  }
+
+  // Writes the sources and gives their full paths.
+  std::vector<std::string> sources(const std::vector<std::string>& names) const {
+    std::vector<std::string> paths;
+    for (const std::string& name : names) {
+      if (!folder.exists(name)) folder.write(name, "A line of " + name + "\r\n");
+      paths.push_back(folder.file(name));
+    }
+    return paths;
+  }
+
+  std::vector<std::string> inFolder(const std::vector<std::string>& names) const {
+    std::vector<std::string> paths;
+    for (const std::string& name : names) paths.push_back(folder.file(name));
+    return paths;
+  }
+
+  // Starts as the window would, both end-of-run options ticked (no preferences file yet).
+  void startInteractive(Program& program) {
+    ASSERT_EQ(program.session.startUp(programPath(), {}), Outcome::ShowWindow);
+    ASSERT_TRUE(program.presenter.errorReports.empty());
+    ASSERT_TRUE(program.preferences.reportTicked());
+    ASSERT_TRUE(program.preferences.browserTicked());
+  }
+
+  ScratchFolder folder;
+  CodePage codePage{"UTF-8"};
+  Collator collator{codePage, "en_US.UTF-8"};
+  Program program{codePage, collator};
+
+ private:
+  std::string initialFolder_;
+};
+
+TEST_F(RunSessionTest, ReportListsEveryCreatedPageInCollationOrderAndOpensTheFirst) {
+  struct Case {
+    std::vector<std::string> dropped;
+    std::string countLine;
+    std::vector<std::string> listed;
+  };
+  const Case cases[] = {
+      {{"b01.txt", "A02.txt"}, "以下 2 個のﾌｧｲﾙを作成しました。", {"A02.html", "b01.html"}},
+      {{"p9.txt", "p10.txt"}, "以下 2 個のﾌｧｲﾙを作成しました。", {"p10.html", "p9.html"}},
+      {{"ch01.txt", "ch02.TXT", "ch01.txt"},
+       "以下 3 個のﾌｧｲﾙを作成しました。",
+       {"ch01.html", "ch01.html", "ch02.html"}},
+  };
+  writeSettingsInUse();
+  startInteractive(program);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.countLine + " " + c.listed.front());
+    program.presenter.events.clear();
+    program.presenter.boxes.clear();
+    program.opener.opened.clear();
+
+    program.session.dropRun(sources(c.dropped));
+
+    const std::string report = reportOf(c.countLine, inFolder(c.listed));
+    EXPECT_EQ(program.presenter.events,
+              (std::vector<std::string>{"front on", "box: " + report, "front off"}));
+    ASSERT_EQ(program.presenter.boxes.size(), 1u);
+    EXPECT_EQ(program.presenter.boxes[0].kind, MessageKind::Information);
+    EXPECT_EQ(program.presenter.boxes[0].buttons, mbOK);
+    EXPECT_EQ(program.opener.opened, inFolder({c.listed.front()}));
+    EXPECT_TRUE(program.session.processedFiles().empty());
+    for (const std::string& page : c.listed) EXPECT_TRUE(folder.exists(page)) << page;
+  }
+}
+
+TEST_F(RunSessionTest, EndOfRunOptionsDecideReportAndBrowser) {
+  struct Case {
+    bool report;
+    bool browser;
+    std::vector<std::string> events;
+    std::vector<std::string> opened;
+  };
+  const std::string report =
+      reportOf("以下 2 個のﾌｧｲﾙを作成しました。", inFolder({"ch01.html", "ch02.html"}));
+  const std::vector<std::string> boxShown = {"front on", "box: " + report, "front off"};
+  const Case cases[] = {
+      {true, true, boxShown, inFolder({"ch01.html"})},
+      {false, true, {}, inFolder({"ch02.html"})},  // the first page converted
+      {true, false, boxShown, {}},
+      {false, false, {}, {}},
+  };
+  writeSettingsInUse();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "report " << c.report << ", browser " << c.browser);
+    Program fresh(codePage, collator);
+    startInteractive(fresh);
+    fresh.preferences.setReportTicked(c.report);
+    fresh.preferences.setBrowserTicked(c.browser);
+
+    fresh.session.dropRun(sources({"ch02.txt", "ch01.txt"}));
+
+    EXPECT_EQ(fresh.presenter.events, c.events);
+    EXPECT_EQ(fresh.opener.opened, c.opened);
+    EXPECT_TRUE(fresh.session.processedFiles().empty());
+  }
+}
+
+TEST_F(RunSessionTest, MissingTemplateWarnsForEachFileAndFinishesNothing) {
+  startInteractive(program);  // no settings file: no template
+
+  program.session.dropRun(sources({"ch01.txt", "ch02.txt"}));
+
+  const std::string warning = "box: 雛形ﾌｧｲﾙを指定して下さい。";
+  EXPECT_EQ(program.presenter.events, (std::vector<std::string>{warning, warning}));
+  for (const RecordingPresenter::Box& box : program.presenter.boxes) {
+    EXPECT_EQ(box.kind, MessageKind::Warning);
+    EXPECT_EQ(box.buttons, mbOK);
+  }
+  EXPECT_TRUE(program.opener.opened.empty());
+  EXPECT_FALSE(folder.exists("ch01.html"));
+}
+
+TEST_F(RunSessionTest, ErrorEndsTheDropRunAndLeavesNothingForTheNextRun) {
+  writeSettingsInUse();
+  startInteractive(program);
+
+  program.session.dropRun(sources({"ch01.txt", "nonumber.txt", "ch03.txt"}));
+
+  EXPECT_EQ(program.presenter.errorReports.size(), 1u);
+  EXPECT_TRUE(program.presenter.boxes.empty());
+  EXPECT_TRUE(program.opener.opened.empty());
+  EXPECT_TRUE(folder.exists("ch01.html"));
+  EXPECT_FALSE(folder.exists("ch03.html"));
+  EXPECT_TRUE(program.session.processedFiles().empty());
+
+  program.session.dropRun(sources({"ch05.txt"}));
+
+  ASSERT_EQ(program.presenter.boxes.size(), 1u);
+  EXPECT_EQ(program.presenter.boxes[0].text,
+            reportOf("以下 1 個のﾌｧｲﾙを作成しました。", inFolder({"ch05.html"})));
+  EXPECT_EQ(program.opener.opened, inFolder({"ch05.html"}));
+}
+
+TEST_F(RunSessionTest, EmptyArgumentsCountAsNone) {
+  writeSettingsInUse();
+
+  EXPECT_EQ(program.session.startUp(programPath(), {"", ""}), Outcome::ShowWindow);
+
+  EXPECT_TRUE(program.presenter.events.empty());
+  EXPECT_EQ(currentFolder(), folder.path());
+}
+
+TEST_F(RunSessionTest, BatchConvertsArgumentsRelativeToTheProgramFolder) {
+  writeSettingsInUse();
+  sources({"ch01.txt", "ch02.txt"});
+  folder.write("notes.md", "not a page");
+
+  EXPECT_EQ(program.session.startUp(programPath(), {"", "ch02.txt", "notes.md", "ch01.txt"}),
+            Outcome::BatchFinished);
+
+  EXPECT_EQ(program.presenter.errorReports, std::vector<std::string>{});
+  ASSERT_EQ(program.presenter.boxes.size(), 1u);
+  EXPECT_EQ(program.presenter.boxes[0].text,
+            reportOf("以下 2 個のﾌｧｲﾙを作成しました。", {"ch01.html", "ch02.html"}));
+  EXPECT_EQ(program.opener.opened, std::vector<std::string>{"ch01.html"});
+  EXPECT_TRUE(folder.exists("ch01.html"));
+  EXPECT_TRUE(folder.exists("ch02.html"));
+}
+
+TEST_F(RunSessionTest, ErrorEndsTheBatchWithoutFinishingTheRun) {
+  writeSettingsInUse();
+
+  EXPECT_EQ(
+      program.session.startUp(programPath(), sources({"ch01.txt", "nonumber.txt", "ch03.txt"})),
+      Outcome::BatchFailed);
+
+  EXPECT_EQ(program.presenter.errorReports.size(), 1u);
+  EXPECT_TRUE(program.presenter.boxes.empty());
+  EXPECT_TRUE(program.opener.opened.empty());
+  EXPECT_FALSE(folder.exists("ch03.html"));
+}
+
+TEST_F(RunSessionTest, ProgramFolderThatCannotBeMadeCurrentEndsStartUpAndClosingWritesNothing) {
+  struct Case {
+    std::vector<std::string> arguments;
+    Outcome outcome;
+  };
+  const Case cases[] = {{{}, Outcome::ShowWindow}, {{"ch01.txt"}, Outcome::BatchFailed}};
+  writeSettingsInUse();
+  sources({"ch01.txt"});
+  changeCurrentFolder(folder.path());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.size());
+    Program fresh(codePage, collator);
+
+    EXPECT_EQ(fresh.session.startUp(folder.file("missing/folimor"), c.arguments), c.outcome);
+    fresh.session.writePreferencesAtClose();
+
+    EXPECT_EQ(fresh.presenter.errorReports, std::vector<std::string>{IoError::messageFor(2)});
+    EXPECT_TRUE(fresh.presenter.boxes.empty());
+    EXPECT_EQ(currentFolder(), folder.path());
+    EXPECT_FALSE(folder.exists("ch01.html"));
+    EXPECT_FALSE(folder.exists("missing"));
+    EXPECT_FALSE(folder.exists("folimor.ini"));
+  }
+}
+
+TEST_F(RunSessionTest, ClosingWritesThePreferencesBesideTheProgram) {
+  writeSettingsInUse();
+  startInteractive(program);
+  program.preferences.setReportTicked(false);
+
+  program.session.writePreferencesAtClose();
+
+  const std::string written = folder.read("folimor.ini");
+  EXPECT_NE(written.find("FinishAndReport=0"), std::string::npos) << written;
+  EXPECT_NE(written.find("WqzFileName=" + folder.file("default.wqz")), std::string::npos)
+      << written;
+  EXPECT_TRUE(program.presenter.errorReports.empty());
+}
+
+TEST_F(RunSessionTest, BadSettingsFileAtStartUpIsReported) {
+  struct Case {
+    std::vector<std::string> arguments;
+    Outcome outcome;
+  };
+  const Case cases[] = {{{}, Outcome::ShowWindow}, {{"ch01.txt"}, Outcome::BatchFailed}};
+  writeSettingsInUse("[PatternList]\r\nName=%TITLE%\r\nValue=abc,1,\r\n");
+  sources({"ch01.txt"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.size());
+    Program fresh(codePage, collator);
+
+    EXPECT_EQ(fresh.session.startUp(programPath(), c.arguments), c.outcome);
+
+    EXPECT_EQ(fresh.presenter.errorReports, std::vector<std::string>{"'abc' は数値ではありません"});
+    EXPECT_FALSE(folder.exists("ch01.html"));
+  }
+}
+
+}  // namespace
+}  // namespace folimor
