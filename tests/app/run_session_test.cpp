@@ -90,7 +90,9 @@ TEST_F(RunSessionTest, ReportListsEveryCreatedPageInCollationOrderAndOpensTheFir
     std::vector<std::string> listed;
   };
   const Case cases[] = {
-      {{"b01.txt", "A02.txt"}, "以下 2 個のﾌｧｲﾙを作成しました。", {"A02.html", "b01.html"}},
+      {{"b01.txt", "A02.txt", "a01.txt"},
+       "以下 3 個のﾌｧｲﾙを作成しました。",
+       {"a01.html", "A02.html", "b01.html"}},
       {{"p9.txt", "p10.txt"}, "以下 2 個のﾌｧｲﾙを作成しました。", {"p10.html", "p9.html"}},
       {{"ch01.txt", "ch02.TXT", "ch01.txt"},
        "以下 3 個のﾌｧｲﾙを作成しました。",
