@@ -1,0 +1,42 @@
+#include "conversion/label_search.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace folimor {
+namespace {
+
+TEST(LabelSearchTest, FindsWholeCharacterMatchesWithoutOverlap) {
+  const CodePage utf8("UTF-8");
+  const CodePage cp932("CP932");
+  const CodePage latin1("ISO-8859-1");
+  const std::string katakanaA = "\x83\x41";      // "ア" in CP932: its second byte is an "A"
+  const std::string hiraganaA = "\xE3\x81\x82";  // "あ" in UTF-8
+  const struct {
+    const CodePage& codePage;
+    std::string text, label;
+    std::vector<std::size_t> found;
+  } cases[] = {
+      {utf8, "ababab", "ab", {0, 2, 4}},
+      {utf8, "aaa", "aa", {0}},
+      {utf8, "aaaa", "aa", {0, 2}},
+      {utf8, "TITLE Title", "Title", {6}},
+      {utf8, "abc", "", {}},
+      {utf8, "ab", "abc", {}},
+      {cp932, katakanaA + "A" + katakanaA, "A", {2}},
+      {cp932, katakanaA + "AA", "AA", {2}},
+      {cp932, "A" + katakanaA + katakanaA, katakanaA, {1, 3}},
+      {cp932, "\x95\x5C\\", "\\", {2}},
+      {latin1, katakanaA + "A", "A", {1, 2}},
+      {utf8, "a" + hiraganaA + "b" + hiraganaA, hiraganaA, {1, 5}},
+      {utf8, hiraganaA + hiraganaA, "\x81\x82", {}},
+      {utf8, hiraganaA + "\x81\x82", "\x81\x82", {3}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FindLabel(c.text, c.label, c.codePage), c.found) << c.text << " / " << c.label;
+  }
+}
+
+}  // namespace
+}  // namespace folimor

@@ -1,0 +1,94 @@
+#include "conversion/pattern_list.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace folimor {
+namespace {
+
+class PatternListTest : public ::testing::Test {
+ protected:
+  std::vector<std::string> labels() const {
+    std::vector<std::string> result;
+    for (int i = 0; i < rules.Count(); ++i) result.push_back(rules.LabelAt(i));
+    return result;
+  }
+
+  CodePage codePage{"UTF-8"};
+  Collator collator{codePage, "en_US.UTF-8"};
+  TPatternList rules{collator};
+};
+
+TEST_F(PatternListTest, KeepsLabelsInLocaleOrderIgnoringCase) {
+  rules.AddPattern("b", 0, 1, "");
+  rules.AddPattern("A", 0, 2, "");
+  rules.AddPattern("a2", 0, 3, "");
+  EXPECT_EQ(labels(), (std::vector<std::string>{"A", "a2", "b"}));
+  EXPECT_EQ(rules.PatternAt(0).Line, 2);
+  EXPECT_EQ(rules.PatternAt(2).Line, 1);
+}
+
+TEST_F(PatternListTest, EqualLabelsStandSideBySideAndTheFirstIsFound) {
+  rules.AddPattern("%TITLE%", 0, 1, "first");
+  rules.AddPattern("%BODY%", 1, 1, "");
+  rules.AddPattern("%title%", 1, 1, "second");
+  rules.AddPattern("%zone%", 1, 1, "");
+  ASSERT_EQ(labels(), (std::vector<std::string>{"%BODY%", "%TITLE%", "%title%", "%zone%"}));
+
+  EXPECT_EQ(rules.IndexOfLabel("%Title%"), 1);
+  EXPECT_EQ(rules.PatternAt(rules.IndexOfLabel("%title%")).Text, "first");
+  EXPECT_EQ(rules.IndexOfLabel("%TITLE"), -1);
+  EXPECT_EQ(rules.IndexOfLabel("%zzz%"), -1);
+
+  rules.Delete(1);
+  EXPECT_EQ(rules.PatternAt(rules.IndexOfLabel("%TITLE%")).Text, "second");
+  rules.Clear();
+  EXPECT_EQ(rules.Count(), 0);
+  EXPECT_EQ(rules.IndexOfLabel("%BODY%"), -1);
+}
+
+TEST_F(PatternListTest, KeepsTheLowEightBitsOfKindAndLine) {
+  const struct {
+    int kind, line;
+    int storedKind, storedLine;
+  } cases[] = {{1, 300, 1, 44}, {1, -1, 1, 255}, {257, 0, 1, 0}, {-1, 255, 255, 255}, {2, 1, 2, 1}};
+  for (const auto& c : cases) {
+    rules.Clear();
+    rules.AddPattern("x", c.kind, c.line, "t");
+    EXPECT_EQ(rules.PatternAt(0).Kind, c.storedKind) << c.kind;
+    EXPECT_EQ(rules.PatternAt(0).Line, c.storedLine) << c.line;
+    EXPECT_EQ(rules.PatternAt(0).Text, "t");
+  }
+}
+
+TEST_F(PatternListTest, KeepsLongLabelsWhole) {
+  const std::string longLabel(10000, 'x');
+  rules.AddPattern(longLabel + "b", 0, 1, "");
+  rules.AddPattern(longLabel + "a", 0, 1, "");
+  EXPECT_EQ(rules.LabelAt(0), longLabel + "a");
+  EXPECT_EQ(rules.IndexOfLabel(longLabel + "B"), 1);
+}
+
+TEST_F(PatternListTest, TellsTheObserverEveryChangeWithItsIndex) {
+  struct Recorder : TPatternListObserver {
+    void patternInserted(int index) override { events.push_back("+" + std::to_string(index)); }
+    void patternRemoved(int index) override { events.push_back("-" + std::to_string(index)); }
+    void patternsCleared() override { events.push_back("clear"); }
+    std::vector<std::string> events;
+  } recorder;
+  rules.setObserver(&recorder);
+  rules.AddPattern("m", 0, 1, "");
+  rules.AddPattern("z", 0, 1, "");
+  rules.AddPattern("a", 0, 1, "");
+  rules.AddPattern("M", 0, 1, "");
+  rules.Delete(0);
+  rules.Clear();
+  rules.setObserver(nullptr);
+  rules.AddPattern("q", 0, 1, "");
+  EXPECT_EQ(recorder.events, (std::vector<std::string>{"+0", "+1", "+0", "+2", "-0", "clear"}));
+}
+
+}  // namespace
+}  // namespace folimor

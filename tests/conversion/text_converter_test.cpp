@@ -1,0 +1,312 @@
+#include "conversion/text_converter.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/error.h"
+#include "test_support.h"
+
+namespace folimor {
+namespace {
+
+using namespace std::string_literals;
+using testsupport::readBytes;
+
+struct Rule {
+  std::string label;
+  int kind;
+  int line;
+  std::string text;
+};
+
+class ConvertTextFileTest : public ::testing::Test {
+ protected:
+  void setRules(const std::vector<Rule>& list) {
+    rules.Clear();
+    for (const Rule& rule : list) rules.AddPattern(rule.label, rule.kind, rule.line, rule.text);
+  }
+
+  // Starts a new run: directory listings are read afresh, messages and the list are emptied.
+  void newRun() {
+    lookup = std::make_unique<CachingDirectoryLookup>();
+    messages.shown.clear();
+    processedFiles.clear();
+  }
+
+  bool convertFile(const std::string& path) {
+    ConversionContext context{paths, *lookup, messages, processedFiles};
+    return ConvertTextFile(settings, path, context);
+  }
+
+  // Writes the source, converts it and gives the page written beside it.
+  std::string convert(const std::string& name, std::string_view text) {
+    const std::string path = folder.write(name, text);
+    EXPECT_TRUE(convertFile(path));
+    return readBytes(paths.withExtension(path, ".html"));
+  }
+
+  // The message of the error that converting `path` ends with; empty when there is none.
+  std::string errorConverting(const std::string& path) {
+    try {
+      convertFile(path);
+    } catch (const Error& error) {
+      return error.what();
+    }
+    return {};
+  }
+
+  const CodePage codePage{"UTF-8"};
+  const Collator collator{codePage, "en_US.UTF-8"};
+  const PathSyntax paths = PathSyntax::native(codePage);
+  std::unique_ptr<CachingDirectoryLookup> lookup = std::make_unique<CachingDirectoryLookup>();
+  testsupport::RecordingMessageBoxes messages;
+  std::vector<std::string> processedFiles;
+  TPatternList rules{collator};
+  const testsupport::TempFolder folder;
+  TConversionSettings settings{
+      folder / "template.html", "%BODY%", "%PREV%", "%NEXT%", "%PAGE%", rules};
+};
+
+TEST_F(ConvertTextFileTest, FillsTheTemplateInStepOrder) {
+  const struct {
+    const char* what;
+    std::string templateText;
+    std::vector<Rule> rules;
+    std::string bodyLabel, sourceName, source, page;
+  } cases[] = {
+      {"a taken line, then the body, in the template's lines",
+       "TT\r\nBB",
+       {{"TT", 0, 1, ""}},
+       "BB",
+       "ch01.txt",
+       "Title\r\na\r\n\r\nb\r\n",
+       "Title\r\na<BR>\r\n<BR>\r\nb<BR>\r\n\r\n"},
+      {"labels inside a taken line are replaced by the later steps",
+       "<h1>%TITLE%</h1>",
+       {{"%TITLE%", 0, 1, ""}, {"%SITE%", 1, 0, "Site"}},
+       "%BODY%",
+       "p07.txt",
+       "%SITE%: page %PAGE% of %BODY%\r\nbody",
+       "<h1>Site: page 7 of body<BR>\r\n</h1>\r\n"},
+      {"labels inside the body stay, and source bytes go in unchanged",
+       "%BODY%",
+       {{"%SITE%", 1, 1, "Site"}},
+       "%BODY%",
+       "p1.txt",
+       "%SITE% %PAGE% %BODY% %PREV% <&>\t\r\n",
+       "%SITE% %PAGE% %BODY% %PREV% <&>\t<BR>\r\n\r\n"},
+      {"a fixed text holding its own label goes in once and receives the body",
+       "%SITE%|%BODY%",
+       {{"%SITE%", 1, 1, "<%SITE% %BODY%>"}},
+       "%BODY%",
+       "p1.txt",
+       "x",
+       "<%SITE% x<BR>\r\n>|x<BR>\r\n\r\n"},
+      {"fixed texts in list order, each searching what the earlier ones left",
+       "%A% %B%",
+       {{"%B%", 1, 1, "%A%"}, {"%A%", 1, 1, "%B%"}},
+       "%BODY%",
+       "p1.txt",
+       "",
+       "%A% %A%\r\n"},
+      {"page links and number",
+       "%PREV% %PAGE% %NEXT%",
+       {},
+       "%BODY%",
+       "chapter100.txt",
+       "",
+       "chapter099.html 100 chapter101.html\r\n"},
+      {"shadowed, unknown-kind, line-0 and out-of-range rules stay unapplied",
+       "T1 T2 K2 L0 L9 %BODY%",
+       {{"T1", 0, 1, ""}, {"T2", 0, 1, ""}, {"K2", 2, 1, "k"}, {"L0", 0, 0, ""}, {"L9", 0, 9, ""}},
+       "%BODY%",
+       "p1.txt",
+       "one\r\ntwo\r\n",
+       "one T2 K2 L0 L9 two<BR>\r\n\r\n"},
+      {"a lone LF ends a source line",
+       "%SECOND%|%BODY%",
+       {{"%SECOND%", 0, 2, ""}},
+       "%BODY%",
+       "p1.txt",
+       "a\nb\nc\n",
+       "b|a<BR>\r\nc<BR>\r\n\r\n"},
+      {"an empty source removes the body label and leaves line labels",
+       "[%TITLE%][%BODY%]",
+       {{"%TITLE%", 0, 1, ""}},
+       "%BODY%",
+       "p1.txt",
+       "",
+       "[%TITLE%][]\r\n"},
+      {"empty labels replace nothing",
+       "a%BODY%",
+       {{"", 1, 1, "x"}},
+       "",
+       "p1.txt",
+       "line",
+       "a%BODY%\r\n"},
+      {"a NUL in a source line cuts the page",
+       "%BODY%end",
+       {},
+       "%BODY%",
+       "p1.txt",
+       "a\0b"s,
+       "a\r\n"},
+      {"a template with LF ends",
+       "<p>\n%BODY%</p>\n",
+       {},
+       "%BODY%",
+       "p1.txt",
+       "x",
+       "<p>\r\nx<BR>\r\n</p>\r\n"},
+      {"a template cut at its NUL",
+       "a%BODY%\0b\r\n"s,
+       {},
+       "%BODY%",
+       "p1.txt",
+       "x",
+       "ax<BR>\r\n\r\n"},
+      {"an empty template", "", {}, "%BODY%", "p1.txt", "x", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    folder.write("template.html", c.templateText);
+    setRules(c.rules);
+    settings.Body = c.bodyLabel;
+    EXPECT_EQ(convert(c.sourceName, c.source), c.page);
+  }
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(ConvertTextFileTest, ListsTheSourceEveryTimeAndOverwritesItsPage) {
+  folder.write("template.html", "%BODY%");
+  const std::string source = folder.write("A01.TXT", "first");
+  const std::string page = folder.write("A01.html", "an old, longer page");
+  ASSERT_TRUE(convertFile(source));
+  EXPECT_EQ(readBytes(page), "first<BR>\r\n\r\n");
+  folder.write("A01.TXT", "second");
+  ASSERT_TRUE(convertFile(source));
+  EXPECT_EQ(readBytes(page), "second<BR>\r\n\r\n");
+  EXPECT_EQ(processedFiles, (std::vector<std::string>{source, source}));
+}
+
+// Lowers this process's file size limit while it lives, so that a longer write fails with EFBIG
+// (SIGXFSZ ignored meanwhile).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : previousHandler_(signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit lowered = saved_;
+    lowered.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  sighandler_t previousHandler_;
+  rlimit saved_{};
+};
+
+TEST_F(ConvertTextFileTest, AFailedWriteLeavesTheOldPageWhole) {
+  folder.write("template.html", "%BODY%");
+  const std::string source = folder.write("p1.txt", std::string(4096, 'x'));
+  const std::string page = folder.write("p1.html", "the old page");
+  std::string message;
+  {
+    const FileSizeLimit limit(1024);
+    message = errorConverting(source);
+  }
+  EXPECT_EQ(message, "ストリームへの書き込みエラー");
+  EXPECT_EQ(readBytes(page), "the old page");
+  EXPECT_EQ(processedFiles, std::vector<std::string>{source});
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    names.push_back(entry.path().filename());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"p1.html", "p1.txt", "template.html"}));
+}
+
+TEST_F(ConvertTextFileTest, ReportsEachFailureAndListsWhatPassedTheFirstChecks) {
+  enum class Source { File, Missing, Folder, OutputIsFolder };
+  enum class Outcome { PassedOver, Warned, Failed };
+  const std::string dir = folder.path();
+  const std::string templatePath = folder.write("template.html", "%BODY%");
+  const struct {
+    const char* what;
+    std::string sourceName;
+    Source source;
+    std::string modelFile;
+    Outcome outcome;
+    std::string message;
+  } cases[] = {
+      {"not .txt", "p1.htm", Source::File, templatePath, Outcome::PassedOver, ""},
+      {"not .txt", "p1.text", Source::File, templatePath, Outcome::PassedOver, ""},
+      {"no extension", "p1", Source::File, templatePath, Outcome::PassedOver, ""},
+      {"extension before template", "p1.htm", Source::File, dir + "/none.html", Outcome::PassedOver,
+       ""},
+      {"template missing", "p1.txt", Source::File, dir + "/none.html", Outcome::Warned, ""},
+      {"template empty", "p1.txt", Source::File, "", Outcome::Warned, ""},
+      {"template a folder", "p1.txt", Source::File, dir, Outcome::Warned, ""},
+      {"template before source", "p1.txt", Source::Missing, "", Outcome::Warned, ""},
+      {"source missing", "p1.txt", Source::Missing, templatePath, Outcome::Failed,
+       "ファイルが見つかりません"},
+      {"source before page number", "notes.txt", Source::Missing, templatePath, Outcome::Failed,
+       "ファイルが見つかりません"},
+      {"source a folder", "p1.txt", Source::Folder, templatePath, Outcome::Failed,
+       "ファイルへのアクセスが拒否されました"},
+      {"template unreadable", "p1.txt", Source::File, "/proc/self/mem", Outcome::Failed,
+       "ファイル /proc/self/mem は開けません"},
+      {"no page number", "notes.txt", Source::File, templatePath, Outcome::Failed,
+       "'' は数値ではありません"},
+      {"page cannot be created", "p1.txt", Source::OutputIsFolder, templatePath, Outcome::Failed,
+       "ファイル {book}/p1.html を作成できません"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const testsupport::TempFolder book;
+    const std::string source = book / c.sourceName;
+    const std::string page = paths.withExtension(source, ".html");
+    if (c.source == Source::Folder) {
+      std::filesystem::create_directory(source);
+    } else if (c.source != Source::Missing) {
+      book.write(c.sourceName, "text");
+    }
+    if (c.source == Source::OutputIsFolder) std::filesystem::create_directory(page);
+    settings.ModelFile = c.modelFile;
+    newRun();
+
+    if (c.outcome == Outcome::Failed) {
+      std::string message = c.message;
+      if (const std::size_t at = message.find("{book}"); at != std::string::npos) {
+        message.replace(at, 6, book.path());
+      }
+      EXPECT_EQ(errorConverting(source), message);
+      EXPECT_EQ(processedFiles, std::vector<std::string>{source});
+    } else {
+      EXPECT_FALSE(convertFile(source));
+      EXPECT_TRUE(processedFiles.empty());
+    }
+    if (c.outcome == Outcome::Warned) {
+      ASSERT_EQ(messages.shown.size(), 1u);
+      EXPECT_EQ(messages.shown[0].text, "雛形ﾌｧｲﾙを指定して下さい。");
+      EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
+      EXPECT_EQ(messages.shown[0].buttons, mbOK);
+    } else {
+      EXPECT_TRUE(messages.shown.empty());
+    }
+    EXPECT_FALSE(std::filesystem::is_regular_file(page));
+  }
+}
+
+}  // namespace
+}  // namespace folimor
