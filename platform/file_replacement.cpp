@@ -61,7 +61,7 @@ std::optional<NewFile> createNewFile(const std::string& folder, const std::strin
 void takeOverOwnerAndMode(int fd, const struct stat& old) {
   // Owner first: changing it may clear the set-user-ID and set-group-ID bits that fchmod sets.
   // Only the superuser may give a file away; otherwise the new file stays the user's own.
-  if (fchown(fd, old.st_uid, old.st_gid) != 0) errno = 0;
+  [[maybe_unused]] const bool ownerTaken = fchown(fd, old.st_uid, old.st_gid) == 0;
   fchmod(fd, old.st_mode & 07777);
 }
 

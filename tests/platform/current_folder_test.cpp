@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/file_io.h"
+#include "tests/platform/scratch_folder.h"
+
+namespace folimor {
+namespace {
+
+TEST(CurrentFolderTest, ChangesToAFolderAndReportsItWithoutFinalDelimiter) {
+  const testing::ScratchFolder folder;
+  const std::string previous = currentFolder();
+  changeCurrentFolder(folder.prefix());
+  const std::string changed = currentFolder();
+  changeCurrentFolder("/");
+  const std::string root = currentFolder();
+  changeCurrentFolder(previous);
+  EXPECT_EQ(changed, std::filesystem::canonical(folder.prefix()).string());
+  EXPECT_EQ(root, "/");
+}
+
+TEST(CurrentFolderTest, AFolderThatIsMissingFailsWithCodeTwo) {
+  try {
+    changeCurrentFolder("/nonexistent-folimor-folder");
+    FAIL();
+  } catch (const IoError& error) {
+    EXPECT_EQ(error.code(), 2);
+  }
+}
+
+TEST(ProgramPathTest, NamesTheRunningProgram) {
+  const std::string path = programPath();
+  EXPECT_EQ(std::filesystem::path(path).filename(), "platform_tests");
+  EXPECT_TRUE(std::filesystem::path(path).is_absolute());
+}
+
+}  // namespace
+}  // namespace folimor

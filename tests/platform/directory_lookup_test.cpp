@@ -1,0 +1,65 @@
+#include "platform/directory_lookup.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "platform/file_io.h"
+#include "tests/platform/scratch_folder.h"
+
+namespace folimor {
+namespace {
+
+using testing::ScratchFolder;
+using testing::writeBytes;
+
+class DirectoryLookupTest : public ::testing::Test {
+ protected:
+  DirectoryLookupTest() {
+    writeBytes(folder.file("Chapter01.txt"), "");
+    std::filesystem::create_directory(folder.file("Novels 2006"));
+    symlink("nowhere", folder.file("dangling").c_str());
+  }
+
+  ScratchFolder folder;
+  CachingDirectoryLookup lookup;
+};
+
+TEST_F(DirectoryLookupTest, GivesStoredNamesOfEntriesThatExist) {
+  const std::optional<std::string> none;
+  const std::pair<const char*, std::optional<std::string>> cases[] = {
+      {"Chapter01.txt", "Chapter01.txt"},
+      {"Novels 2006", "Novels 2006"},
+      {"dangling", "dangling"},
+      {".", "."},
+      {"..", ".."},
+      {"missing.txt", none},
+      {"chapter01.txt", none},  // this folder tells letter case apart
+      {"", none},
+  };
+  for (const auto& [name, stored] : cases) {
+    EXPECT_EQ(lookup.storedName(folder.prefix(), name), stored) << name;
+  }
+  EXPECT_EQ(lookup.storedName(folder.file("missing/"), "Chapter01.txt"), none);
+}
+
+TEST_F(DirectoryLookupTest, FindsAnEntryMadeAfterTheFolderWasRead) {
+  ASSERT_EQ(lookup.storedName(folder.prefix(), "Chapter01.txt"), "Chapter01.txt");
+  writeBytes(folder.file("Chapter02.txt"), "");
+  EXPECT_EQ(lookup.storedName(folder.prefix(), "Chapter02.txt"), "Chapter02.txt");
+}
+
+TEST_F(DirectoryLookupTest, AnEmptyFolderMeansTheCurrentFolder) {
+  const std::string previous = currentFolder();
+  changeCurrentFolder(folder.prefix());
+  const std::optional<std::string> stored = lookup.storedName("", "Chapter01.txt");
+  const std::optional<std::string> missing = lookup.storedName("", "missing.txt");
+  changeCurrentFolder(previous);
+  EXPECT_EQ(stored, "Chapter01.txt");
+  EXPECT_EQ(missing, std::nullopt);
+}
+
+}  // namespace
+}  // namespace folimor

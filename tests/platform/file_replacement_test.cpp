@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "platform/file_io.h"
+#include "tests/platform/file_conditions.h"
+#include "tests/platform/scratch_folder.h"
+
+namespace folimor {
+namespace {
+
+using testing::permissionBits;
+using testing::readBytes;
+using testing::writeBytes;
+
+class FileReplacementTest : public ::testing::Test {
+ protected:
+  using Names = std::set<std::string>;
+  testing::ScratchFolder folder;
+};
+
+TEST_F(FileReplacementTest, NewFileGetsTheModeTheUmaskLeaves) {
+  for (const mode_t mask : {022, 027, 077}) {
+    const testing::Umask umask(static_cast<mode_t>(mask));
+    const std::string page = folder.file("page" + std::to_string(mask) + ".html");
+    ASSERT_TRUE(replaceFileContents(page, "<p>").ok());
+    EXPECT_EQ(readBytes(page), "<p>");
+    EXPECT_EQ(permissionBits(page), 0666 & ~mask) << mask;
+  }
+  EXPECT_EQ(folder.entries(), (Names{"page18.html", "page23.html", "page63.html"}));
+}
+
+TEST_F(FileReplacementTest, ExistingFileKeepsItsModeAndGetsTheNewBytesOnly) {
+  const testing::Umask umask(022);
+  const std::string page = folder.file("page.html");
+  writeBytes(page, "old contents, longer than the new");
+  chmod(page.c_str(), 0640);
+  ASSERT_TRUE(replaceFileContents(page, "new").ok());
+  EXPECT_EQ(readBytes(page), "new");
+  EXPECT_EQ(permissionBits(page), 0640u);
+  ASSERT_TRUE(replaceFileContents(page, "").ok());
+  EXPECT_EQ(std::filesystem::file_size(page), 0u);
+  EXPECT_EQ(folder.entries(), Names{"page.html"});
+}
+
+TEST_F(FileReplacementTest, ReplacesWhatSymbolicLinksPointTo) {
+  writeBytes(folder.file("real.html"), "old");
+  symlink("real.html", folder.file("link.html").c_str());
+  symlink(folder.file("link.html").c_str(), folder.file("chain.html").c_str());
+  symlink("made.html", folder.file("dangling.html").c_str());
+
+  ASSERT_TRUE(replaceFileContents(folder.file("chain.html"), "through two links").ok());
+  ASSERT_TRUE(replaceFileContents(folder.file("dangling.html"), "made").ok());
+
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.file("link.html")));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.file("chain.html")));
+  EXPECT_EQ(readBytes(folder.file("real.html")), "through two links");
+  EXPECT_EQ(readBytes(folder.file("made.html")), "made");
+}
+
+TEST_F(FileReplacementTest, FailuresToCreateLeaveEverythingAsItWas) {
+  std::filesystem::create_directory(folder.file("page.html"));
+  writeBytes(folder.file("page.html/inside.txt"), "kept");
+  const std::pair<std::string, int> cases[] = {
+      {folder.file("page.html"), EISDIR},
+      {folder.file("missing/page.html"), ENOENT},
+      {folder.file("page.html/inside.txt/x.html"), ENOTDIR},
+  };
+  for (const auto& [path, posixErrno] : cases) {
+    const WriteResult result = replaceFileContents(path, "new");
+    EXPECT_EQ(result.failure, WriteFailure::Create) << path;
+    EXPECT_EQ(result.posixErrno, posixErrno) << path;
+  }
+  EXPECT_EQ(readBytes(folder.file("page.html/inside.txt")), "kept");
+  EXPECT_EQ(folder.entries(), Names{"page.html"});
+}
+
+TEST_F(FileReplacementTest, AFailedWriteKeepsTheOldBytes) {
+  const std::string page = folder.file("page.html");
+  writeBytes(page, "the old page");
+  WriteResult result;
+  {
+    const testing::FileSizeLimit limit(1024);
+    result = replaceFileContents(page, std::string(4096, 'x'));
+  }
+  EXPECT_EQ(result.failure, WriteFailure::Write);
+  EXPECT_EQ(result.posixErrno, EFBIG);
+  EXPECT_EQ(readBytes(page), "the old page");
+  EXPECT_EQ(folder.entries(), Names{"page.html"});
+}
+
+TEST_F(FileReplacementTest, WhereNoNewFileMayBeMadeTheOldOneIsRewritten) {
+  const std::string page = folder.file("page.html");
+  writeBytes(page, "old contents, longer than the new");
+  chmod(page.c_str(), 0604);
+  WriteResult rewritten;
+  WriteResult created;
+  {
+    const testing::NoNewFilesIn noNewFiles(folder.prefix());
+    if (!noNewFiles.active()) GTEST_SKIP() << "this file system keeps no folder from changing";
+    rewritten = replaceFileContents(page, "new");
+    created = replaceFileContents(folder.file("other.html"), "new");
+  }
+  EXPECT_TRUE(rewritten.ok());
+  EXPECT_EQ(readBytes(page), "new");
+  EXPECT_EQ(permissionBits(page), 0604u);
+  EXPECT_EQ(created.failure, WriteFailure::Create);
+  EXPECT_EQ(folder.entries(), Names{"page.html"});
+}
+
+TEST_F(FileReplacementTest, AFileWithoutWritePermissionIsNotReplaced) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  const std::string page = folder.file("page.html");
+  writeBytes(page, "protected");
+  chmod(page.c_str(), 0444);
+  const WriteResult result = replaceFileContents(page, "new");
+  EXPECT_EQ(result.failure, WriteFailure::Create);
+  EXPECT_EQ(result.posixErrno, EACCES);
+  EXPECT_EQ(readBytes(page), "protected");
+}
+
+}  // namespace
+}  // namespace folimor

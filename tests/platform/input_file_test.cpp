@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <tuple>
+
+#include "platform/file_io.h"
+#include "tests/platform/scratch_folder.h"
+
+namespace folimor {
+namespace {
+
+using testing::ScratchFolder;
+using testing::writeBytes;
+
+std::optional<IoError> openingError(const std::string& path) {
+  try {
+    InputFile file(path);
+  } catch (const IoError& error) {
+    return error;
+  }
+  return std::nullopt;
+}
+
+TEST(InputFileTest, ReadsEveryByteToTheEnd) {
+  const ScratchFolder folder;
+  std::string bytes(300000, 'x');
+  bytes[1] = '\0';
+  bytes[299999] = '\x1A';
+  writeBytes(folder.file("big.txt"), bytes);
+  writeBytes(folder.file("empty.txt"), "");
+  EXPECT_EQ(InputFile(folder.file("big.txt")).readAll(), bytes);
+  EXPECT_EQ(InputFile(folder.file("empty.txt")).readAll(), "");
+}
+
+TEST(InputFileTest, FailsToOpenWithTheCodeAndMessageOfTheCause) {
+  const ScratchFolder folder;
+  writeBytes(folder.file("a.txt"), "");
+  const std::tuple<std::string, int, const char*> cases[] = {
+      {folder.file("missing.txt"), 2, "ファイルが見つかりません"},
+      {folder.prefix(), 5, "ファイルへのアクセスが拒否されました"},
+      {folder.file("a.txt/b.txt"), 3, "不正なファイル名です"},
+  };
+  for (const auto& [path, code, message] : cases) {
+    const std::optional<IoError> error = openingError(path);
+    ASSERT_TRUE(error) << path;
+    EXPECT_EQ(error->code(), code) << path;
+    EXPECT_STREQ(error->what(), message) << path;
+  }
+}
+
+TEST(InputFileTest, ExistingFileMeansAFileThatIsNoFolder) {
+  const ScratchFolder folder;
+  writeBytes(folder.file("a.txt"), "");
+  EXPECT_TRUE(isExistingFile(folder.file("a.txt")));
+  EXPECT_FALSE(isExistingFile(folder.prefix()));
+  EXPECT_FALSE(isExistingFile(folder.file("missing.txt")));
+}
+
+}  // namespace
+}  // namespace folimor
