@@ -1,0 +1,131 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QWidget>
+
+#include "app/pattern_list_model.h"
+#include "app/program_services.h"
+#include "app/run_session.h"
+#include "app/tfm_main_wait_cursor.h"
+#include "conversion/pattern_list.h"
+#include "settings/preferences.h"
+#include "settings/settings_editors.h"
+
+class QCheckBox;
+class QFileDialog;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+
+namespace folimor {
+
+class Bevel;
+class RadioGroup;
+class UpDown;
+
+// The program's only window: a fixed layout of two pages holding the conversion settings, the
+// rule editor, the end-of-run options and the settings file in use.  Its controls are the home of
+// the settings while the program runs; the run session reaches them through the editor
+// interfaces the window implements.
+class TfmMain : public QWidget, public SettingsEditors, public PreferenceControls {
+  Q_OBJECT
+
+ public:
+  // Builds the controls, then starts up: caption, preferences, settings file, and either the
+  // batch run over `arguments` or the window shown centred.
+  TfmMain(const ProgramServices& services, const std::string& programPath,
+          const std::vector<std::string>& arguments, QWidget* parent = nullptr);
+  ~TfmMain() override;
+
+  RunSession::StartOutcome startOutcome() const { return startOutcome_; }
+
+  // SettingsEditors: the template box, the four label boxes and the rule list.
+  std::string fieldText(SettingsField field) const override;
+  void setFieldText(SettingsField field, const std::string& text) override;
+  TPatternList& patternList() override { return patternList_; }
+  const TPatternList& patternList() const override { return patternList_; }
+
+  // PreferenceControls: the two end-of-run options and the settings file in use.
+  bool reportTicked() const override;
+  void setReportTicked(bool ticked) override;
+  bool browserTicked() const override;
+  void setBrowserTicked(bool ticked) override;
+  std::string wqzFileName() const override;
+  void setWqzFileName(const std::string& path) override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  void FormCreate(const std::string& programPath, const std::vector<std::string>& arguments);
+  void FormShow();
+  void FormClose();
+  void WMDropFiles(const std::vector<std::string>& paths);
+  void showCentred();
+
+  // Layout, in tfm_main_layout.cpp.
+  void createControls();
+  void createWindowControls();
+  void createBehaviourPage();
+  void createProcessingPage();
+  void setKeyboardOrder();
+
+  QLineEdit* fieldEditor(SettingsField field) const;
+  std::string editorText(const QLineEdit* editor) const;
+  void setEditorText(QLineEdit* editor, const std::string& text);
+
+  // The window's font height; rows of the rule list are as high.
+  static constexpr int kFontPixelSize = 12;
+
+  const CodePage& codePage_;
+  TPatternList patternList_;
+  PatternListModel patternListModel_;
+  WaitCursorPresenter presenter_;
+  RunSession session_;
+  RunSession::StartOutcome startOutcome_ = RunSession::StartOutcome::ShowWindow;
+
+  // The window's components.
+  QFileDialog* OpenDialog1 = nullptr;
+  QPushButton* btSave = nullptr;
+  QTabWidget* PageControl1 = nullptr;
+  QWidget* TabSheet1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLineEdit* edBody = nullptr;
+  QLabel* Label3 = nullptr;
+  QLineEdit* edPrev = nullptr;
+  QLabel* Label4 = nullptr;
+  QLineEdit* edNext = nullptr;
+  QToolButton* spAdd = nullptr;
+  QToolButton* spDelete = nullptr;
+  QListView* lbPattern = nullptr;
+  RadioGroup* rgRep = nullptr;
+  UpDown* udLine = nullptr;
+  QLineEdit* edLine = nullptr;
+  QLineEdit* edText = nullptr;
+  QLineEdit* edLabelName = nullptr;
+  QWidget* TabSheet2 = nullptr;
+  QCheckBox* cbReport = nullptr;
+  QCheckBox* cbBrowser = nullptr;
+  Bevel* Bevel1 = nullptr;
+  QLabel* Label1 = nullptr;
+  QToolButton* SpeedButton1 = nullptr;
+  QPushButton* btLoad = nullptr;
+  QFileDialog* SaveDialog1 = nullptr;
+  QLineEdit* edFormatFile = nullptr;
+  QLineEdit* edWqzFileName = nullptr;
+  Bevel* Bevel2 = nullptr;
+  QLabel* Image1 = nullptr;
+  QLabel* Label5 = nullptr;
+  QLineEdit* edPage = nullptr;
+};
+
+}  // namespace folimor

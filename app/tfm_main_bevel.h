@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+namespace folimor {
+
+// A decoration that takes no input: a lowered line along its top edge, or a raised box.
+class Bevel : public QWidget {
+ public:
+  enum class Shape { LoweredTopLine, RaisedBox };
+
+  Bevel(Shape shape, QWidget* parent);
+
+  Shape shape() const { return shape_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Shape shape_;
+};
+
+}  // namespace folimor

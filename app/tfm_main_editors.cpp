@@ -1,0 +1,50 @@
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include "app/tfm_main.h"
+
+namespace folimor {
+
+QLineEdit* TfmMain::fieldEditor(SettingsField field) const {
+  switch (field) {
+    case SettingsField::ModelFile:
+      return edFormatFile;
+    case SettingsField::Body:
+      return edBody;
+    case SettingsField::PrevHTML:
+      return edPrev;
+    case SettingsField::NextHTML:
+      return edNext;
+    case SettingsField::PageNumber:
+      return edPage;
+  }
+  return edBody;
+}
+
+std::string TfmMain::editorText(const QLineEdit* editor) const {
+  return codePage_.fromUtf8(editor->text().toStdString());
+}
+
+void TfmMain::setEditorText(QLineEdit* editor, const std::string& text) {
+  editor->setText(QString::fromStdString(codePage_.toUtf8(text)));
+}
+
+std::string TfmMain::fieldText(SettingsField field) const { return editorText(fieldEditor(field)); }
+
+void TfmMain::setFieldText(SettingsField field, const std::string& text) {
+  setEditorText(fieldEditor(field), text);
+}
+
+bool TfmMain::reportTicked() const { return cbReport->isChecked(); }
+
+void TfmMain::setReportTicked(bool ticked) { cbReport->setChecked(ticked); }
+
+bool TfmMain::browserTicked() const { return cbBrowser->isChecked(); }
+
+void TfmMain::setBrowserTicked(bool ticked) { cbBrowser->setChecked(ticked); }
+
+std::string TfmMain::wqzFileName() const { return editorText(edWqzFileName); }
+
+void TfmMain::setWqzFileName(const std::string& path) { setEditorText(edWqzFileName, path); }
+
+}  // namespace folimor

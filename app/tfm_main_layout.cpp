@@ -1,0 +1,214 @@
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "app/tfm_main.h"
+#include "app/tfm_main_bevel.h"
+#include "app/tfm_main_radio_group.h"
+#include "app/up_down.h"
+#include "app/window_picture.h"
+
+namespace folimor {
+
+namespace {
+
+constexpr QSize kClientSize(469, 281);
+constexpr std::int16_t kFirstLine = 1;
+constexpr std::int16_t kLastLine = 100;
+
+template <typename Control>
+Control* placed(Control* control, const char* name, const QRect& geometry) {
+  control->setObjectName(QString::fromLatin1(name));
+  control->setGeometry(geometry);
+  return control;
+}
+
+QLineEdit* createEdit(QWidget* parent, const char* name, const QRect& geometry,
+                      const QString& hint = QString()) {
+  auto* edit = placed(new QLineEdit(parent), name, geometry);
+  edit->setToolTip(hint);
+  return edit;
+}
+
+// A box that shows what the program puts into it: typing changes nothing and Tab passes it by.
+QLineEdit* createReadOnlyEdit(QWidget* parent, const char* name, const QRect& geometry) {
+  auto* edit = createEdit(parent, name, geometry);
+  edit->setReadOnly(true);
+  edit->setFocusPolicy(Qt::ClickFocus);
+  return edit;
+}
+
+QLabel* createLabel(QWidget* parent, const char* name, const QRect& geometry,
+                    const QString& caption, Qt::Alignment alignment) {
+  auto* label = placed(new QLabel(caption, parent), name, geometry);
+  label->setAlignment(alignment | Qt::AlignVCenter);
+  return label;
+}
+
+// A flat button that leaves the keyboard focus where it is.
+QToolButton* createFlatButton(QWidget* parent, const char* name, const QRect& geometry,
+                              const QString& caption, const QString& hint) {
+  auto* button = placed(new QToolButton(parent), name, geometry);
+  button->setText(caption);
+  button->setToolTip(hint);
+  button->setAutoRaise(true);
+  button->setFocusPolicy(Qt::NoFocus);
+  return button;
+}
+
+QPushButton* createButton(QWidget* parent, const char* name, const QRect& geometry,
+                          const QString& caption, const QString& hint) {
+  auto* button = placed(new QPushButton(caption, parent), name, geometry);
+  button->setToolTip(hint);
+  return button;
+}
+
+QFileDialog* createFileDialog(QWidget* parent, const char* name) {
+  auto* dialog = new QFileDialog(parent);
+  dialog->setObjectName(QString::fromLatin1(name));
+  return dialog;
+}
+
+QFont windowFont(int pixelSize) {
+  QFont font(QStringList{QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
+  font.setPixelSize(pixelSize);
+  font.setWeight(QFont::Normal);
+  return font;
+}
+
+}  // namespace
+
+void TfmMain::createControls() {
+  setObjectName(QStringLiteral("fmMain"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setFixedSize(kClientSize);
+  setFont(windowFont(kFontPixelSize));
+  QPalette buttonFace = palette();
+  buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
+  setPalette(buttonFace);
+  setWindowIcon(QPixmap::fromImage(windowPicture()));
+
+  createWindowControls();
+  createBehaviourPage();
+  createProcessingPage();
+  PageControl1->addTab(TabSheet2, QStringLiteral("動作設定"));
+  PageControl1->addTab(TabSheet1, QStringLiteral("処理設定"));
+  PageControl1->setCurrentWidget(TabSheet1);
+  setKeyboardOrder();
+}
+
+void TfmMain::createWindowControls() {
+  OpenDialog1 = createFileDialog(this, "OpenDialog1");
+  SaveDialog1 = createFileDialog(this, "SaveDialog1");
+  PageControl1 = placed(new QTabWidget(this), "PageControl1", {6, 8, 457, 241});
+  btLoad = createButton(this, "btLoad", {309, 254, 75, 25}, QStringLiteral("読み込み"),
+                        QStringLiteral("設定ﾌｧｲﾙを読み込みます"));
+  btSave = createButton(this, "btSave", {389, 254, 75, 25}, QStringLiteral("保存"),
+                        QStringLiteral("現在の設定をﾌｧｲﾙに保存します"));
+  edWqzFileName = createReadOnlyEdit(this, "edWqzFileName", {8, 256, 297, 20});
+  QPalette buttonFace = edWqzFileName->palette();
+  buttonFace.setColor(QPalette::Base, buttonFace.color(QPalette::Button));
+  edWqzFileName->setPalette(buttonFace);
+}
+
+void TfmMain::createBehaviourPage() {
+  TabSheet2 = new QWidget;
+  TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+  cbReport = placed(new QCheckBox(QStringLiteral("処理終了を通知する"), TabSheet2), "cbReport",
+                    {16, 40, 129, 17});
+  cbBrowser = placed(new QCheckBox(QStringLiteral("処理終了後ﾌﾞﾗｳｻﾞで開く"), TabSheet2),
+                     "cbBrowser", {16, 64, 153, 17});
+  Bevel2 = placed(new Bevel(Bevel::Shape::RaisedBox, TabSheet2), "Bevel2", {224, 8, 217, 201});
+  const QPixmap picture = QPixmap::fromImage(windowPicture());
+  Image1 = placed(new QLabel(TabSheet2), "Image1", QRect(QPoint(232, 16), picture.size()));
+  Image1->setPixmap(picture);
+}
+
+void TfmMain::createProcessingPage() {
+  TabSheet1 = new QWidget;
+  TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+  Label1 =
+      createLabel(TabSheet1, "Label1", {8, 16, 52, 12}, QStringLiteral("雛形ﾌｧｲﾙ"), Qt::AlignLeft);
+  edFormatFile = createReadOnlyEdit(TabSheet1, "edFormatFile", {88, 12, 193, 20});
+  SpeedButton1 = createFlatButton(TabSheet1, "SpeedButton1", {280, 11, 23, 22},
+                                  QStringLiteral("..."), QStringLiteral("雛形ﾌｧｲﾙを指定します"));
+  Bevel1 = placed(new Bevel(Bevel::Shape::LoweredTopLine, TabSheet1), "Bevel1", {8, 40, 433, 9});
+
+  Label2 = createLabel(TabSheet1, "Label2", {8, 64, 72, 12}, QStringLiteral("本文挿入位置"),
+                       Qt::AlignRight);
+  edBody = createEdit(TabSheet1, "edBody", {88, 60, 73, 20},
+                      QStringLiteral("本文に置換されるﾗﾍﾞﾙを指定します"));
+  Label3 = createLabel(TabSheet1, "Label3", {252, 64, 100, 12}, QStringLiteral("次のﾍﾟｰｼﾞ挿入位置"),
+                       Qt::AlignRight);
+  edNext = createEdit(TabSheet1, "edNext", {360, 60, 73, 20},
+                      QStringLiteral("次のﾍﾟｰｼﾞのﾌｧｲﾙ名に置換されるﾗﾍﾞﾙを指定します"));
+  Label5 = createLabel(TabSheet1, "Label5", {19, 88, 62, 12}, QStringLiteral("ﾍﾟｰｼﾞﾅﾝﾊﾞｰ"),
+                       Qt::AlignRight);
+  edPage = createEdit(TabSheet1, "edPage", {88, 84, 73, 20});
+  Label4 = createLabel(TabSheet1, "Label4", {252, 88, 100, 12}, QStringLiteral("前のﾍﾟｰｼﾞ挿入位置"),
+                       Qt::AlignRight);
+  edPrev = createEdit(TabSheet1, "edPrev", {360, 84, 73, 20},
+                      QStringLiteral("前のﾍﾟｰｼﾞのﾌｧｲﾙ名に置換されるﾗﾍﾞﾙを指定します"));
+
+  lbPattern = placed(new QListView(TabSheet1), "lbPattern", {8, 112, 89, 89});
+  lbPattern->setToolTip(QStringLiteral("変換時に適用されるﾗﾍﾞﾙのﾘｽﾄです"));
+  lbPattern->setModel(&patternListModel_);
+  lbPattern->setSelectionMode(QAbstractItemView::SingleSelection);
+  lbPattern->setUniformItemSizes(true);
+  lbPattern->setTextElideMode(Qt::ElideNone);
+  lbPattern->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  lbPattern->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  lbPattern->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+  spAdd = createFlatButton(TabSheet1, "spAdd", {104, 120, 23, 22}, QStringLiteral("<<"),
+                           QStringLiteral("ﾘｽﾄに追加します"));
+  spDelete = createFlatButton(TabSheet1, "spDelete", {104, 144, 23, 22}, QStringLiteral("×"),
+                              QStringLiteral("ﾘｽﾄから削除します"));
+
+  rgRep = placed(
+      new RadioGroup(QStringLiteral("rgRep"),
+                     {QStringLiteral("指定行のﾃｷｽﾄに置換"), QStringLiteral("指定ﾃｷｽﾄに置換")},
+                     TabSheet1),
+      "rgRep", {136, 116, 305, 85});
+  // The rule editor's boxes lie in front of the group; the label box hides its caption.
+  edLabelName = createEdit(TabSheet1, "edLabelName", {144, 112, 137, 20},
+                           QStringLiteral("ここにﾗﾍﾞﾙの書式を指定します"));
+  edLine = createReadOnlyEdit(TabSheet1, "edLine", {288, 136, 33, 20});
+  udLine = placed(new UpDown(kFirstLine, kLastLine, TabSheet1), "udLine", {321, 136, 14, 20});
+  udLine->setAssociate(edLine);
+  edText = createEdit(TabSheet1, "edText", {256, 168, 177, 20});
+}
+
+void TfmMain::setKeyboardOrder() {
+  const QList<QWidget*> order = {PageControl1->tabBar(),
+                                 cbReport,
+                                 cbBrowser,
+                                 edBody,
+                                 edPrev,
+                                 edNext,
+                                 lbPattern,
+                                 edLabelName,
+                                 rgRep->option(0),
+                                 rgRep->option(1),
+                                 edText,
+                                 edLine,
+                                 edFormatFile,
+                                 edPage,
+                                 btLoad,
+                                 btSave,
+                                 edWqzFileName};
+  for (qsizetype index = 1; index < order.size(); ++index) {
+    setTabOrder(order[index - 1], order[index]);
+  }
+}
+
+}  // namespace folimor

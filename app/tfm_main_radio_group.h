@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QStringList>
+
+class QAbstractButton;
+class QButtonGroup;
+
+namespace folimor {
+
+// A framed group of options in one column, exactly one of them selected.  The option rows share
+// the space below the caption line equally and span the group's inner width.
+class RadioGroup : public QGroupBox {
+ public:
+  RadioGroup(const QString& caption, const QStringList& options, QWidget* parent);
+
+  // Index of the selected option.
+  int itemIndex() const;
+  void setItemIndex(int index);
+  // The button of one option.
+  QAbstractButton* option(int index) const;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void arrangeOptions();
+
+  QButtonGroup* options_;
+};
+
+}  // namespace folimor
