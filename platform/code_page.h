@@ -32,7 +32,7 @@ class CodePage {
   std::size_t lastCharacterStart(std::string_view text) const;
 
   // Conversions between these bytes and UTF-8, through ICU.  Bytes that do not convert become
-  // U+FFFD (to UTF-8) or the set's substitution character (from UTF-8).
+  // U+FFFD (to UTF-8); characters the set lacks become "?" (from UTF-8).
   std::string toUtf8(std::string_view bytes) const;
   std::string fromUtf8(std::string_view utf8) const;
 

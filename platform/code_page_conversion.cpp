@@ -46,28 +46,71 @@ Converter openConverter(const CodePage& codePage) {
   return converter;
 }
 
+// CP932 holds a few characters in their Windows forms only, where JIS-minded input methods type
+// other code points: WAVE DASH and FULLWIDTH TILDE are one character of the set, and so on.
+void useWindowsJapaneseForms(icu::UnicodeString& text) {
+  for (int32_t i = 0; i < text.length(); ++i) {
+    switch (text[i]) {
+      case u'\u301C':  // 〜 wave dash
+        text.setCharAt(i, u'\uFF5E');
+        break;
+      case u'\u2016':  // ‖ double vertical line
+        text.setCharAt(i, u'\u2225');
+        break;
+      case u'\u2212':  // − minus sign
+        text.setCharAt(i, u'\uFF0D');
+        break;
+      case u'\u2014':  // — em dash
+        text.setCharAt(i, u'\u2015');
+        break;
+      case u'\u00A2':  // ¢
+        text.setCharAt(i, u'\uFFE0');
+        break;
+      case u'\u00A3':  // £
+        text.setCharAt(i, u'\uFFE1');
+        break;
+      case u'\u00AC':  // ¬
+        text.setCharAt(i, u'\uFFE2');
+        break;
+    }
+  }
+}
+
+// The converter for this code page, kept from one call to the next: opening one costs more than
+// converting a path.
+UConverter* converterFor(const CodePage& codePage) {
+  thread_local std::string charset;
+  thread_local Converter converter;
+  // UnicodeString resets the converter before each use.
+  if (!converter || charset != codePage.charset()) {
+    converter = openConverter(codePage);
+    charset = codePage.charset();
+  }
+  return converter.get();
+}
+
 }  // namespace
 
 std::string CodePage::toUtf8(std::string_view bytes) const {
   if (family_ == CodePageFamily::Utf8) return sanitizedUtf8(bytes);
-  const Converter converter = openConverter(*this);
   UErrorCode error = U_ZERO_ERROR;
-  const icu::UnicodeString text(bytes.data(), static_cast<int32_t>(bytes.size()), converter.get(),
-                                error);
+  const icu::UnicodeString text(bytes.data(), static_cast<int32_t>(bytes.size()),
+                                converterFor(*this), error);
   std::string utf8;
   return text.toUTF8String(utf8);
 }
 
 std::string CodePage::fromUtf8(std::string_view utf8) const {
   if (family_ == CodePageFamily::Utf8) return sanitizedUtf8(utf8);
-  const Converter converter = openConverter(*this);
-  const icu::UnicodeString text = icu::UnicodeString::fromUTF8(
+  UConverter* converter = converterFor(*this);
+  icu::UnicodeString text = icu::UnicodeString::fromUTF8(
       icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
+  if (family_ == CodePageFamily::ShiftJis) useWindowsJapaneseForms(text);
   UErrorCode error = U_ZERO_ERROR;
-  const int32_t length = text.extract(nullptr, 0, converter.get(), error);
+  const int32_t length = text.extract(nullptr, 0, converter, error);
   std::string bytes(static_cast<std::size_t>(length), '\0');
   error = U_ZERO_ERROR;
-  text.extract(bytes.data(), length, converter.get(), error);
+  text.extract(bytes.data(), length, converter, error);
   return bytes;
 }
 

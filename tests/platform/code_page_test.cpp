@@ -119,6 +119,8 @@ TEST(CodePageTest, BytesThatDoNotConvertBecomeReplacementCharacters) {
   EXPECT_EQ(CodePage("UTF-8").toUtf8("a\xC0\x80\xE3\x81"),
             "a" + replacement + replacement + replacement + replacement);
   EXPECT_EQ(CodePage("CP932").fromUtf8("雪☃"), "\x90\xE1?");
+  // JIS forms typed by an input method take the set's own character for them.
+  EXPECT_EQ(CodePage("CP932").fromUtf8("〜−—"), "\x81\x60\x81\x7C\x81\x5C");
   // A yen sign is no backslash, so it cannot turn into a path delimiter.
   EXPECT_EQ(CodePage("CP932").fromUtf8("¥"), "?");
 }
