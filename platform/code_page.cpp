@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
 #include <utility>
 
 #include "platform/utf8_sequence.h"
@@ -14,8 +15,9 @@ namespace {
 std::string normalizedCharsetName(const std::string& charset) {
   std::string name;
   for (const char c : charset) {
-    if (c != '-' && c != '_')
+    if (c != '-' && c != '_') {
       name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
   }
   return name;
 }
