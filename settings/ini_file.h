@@ -2,7 +2,13 @@
 
 #include <string>
 
+#include "platform/code_page.h"
+#include "settings/ini_document.h"
+
 namespace folimor {
+
+// The INI file at `path` as it stands; empty when it is missing or cannot be read.
+IniDocument ReadIniDocument(const std::string& path);
 
 // One value of an INI file: the bytes after the first "=" of the key's line, exactly as they
 // stand; `defaultValue` for a missing file, section or key.  Names compare without letter case.
@@ -10,8 +16,11 @@ std::string ReadIniValue(const std::string& path, const std::string& section,
                          const std::string& key, const std::string& defaultValue);
 
 // Writes one value, keeping every other line of the file as it stands; the change is on the disk
-// and the old file never left short when this returns.  Throws Error "%s に書き込めません".
+// and the old file never left short when this returns.  Throws Error "%s に書き込めません", the
+// path shown through `codePage`, also for a value holding a line break (it would end the line)
+// and for an existing file that cannot be read (its other lines would be lost).
 void WriteIniValue(const std::string& path, const std::string& section, const std::string& key,
-                   const std::string& value);
+                   const std::string& value,
+                   const CodePage& codePage = CodePage::fromEnvironment());
 
 }  // namespace folimor

@@ -29,11 +29,14 @@ struct RememberedPaths {
 // The program's path with its extension replaced by ".ini", or ".ini" added.
 std::string PreferencesFileFor(const std::string& programPath, const PathSyntax& syntax);
 
-// Sets IniFileName, then reads the five keys; defaults come from the current folder.  Never fails.
+// Sets IniFileName, then reads the five keys; defaults come from the current folder (the program's
+// folder when the system cannot tell the current one).  Never fails.
 void ReadPreferences(const std::string& programPath, const PathSyntax& syntax,
                      RememberedPaths& paths, PreferenceControls& controls);
 
-// Writes all five keys in order.  Throws Error "%s に書き込めません"; later keys are then not written.
-void WritePreferences(const RememberedPaths& paths, const PreferenceControls& controls);
+// Writes all five keys in order.  Throws Error "%s に書き込めません", the path shown through
+// `codePage`; later keys are then not written.
+void WritePreferences(const RememberedPaths& paths, const PreferenceControls& controls,
+                      const CodePage& codePage = CodePage::fromEnvironment());
 
 }  // namespace folimor

@@ -1,0 +1,48 @@
+#include "settings/ini_file.h"
+
+#include <cerrno>
+
+#include "platform/error.h"
+#include "platform/file_io.h"
+
+namespace folimor {
+namespace {
+
+Error cannotWrite(const std::string& path, const CodePage& codePage) {
+  return Error(codePage.toUtf8(path) + " に書き込めません");
+}
+
+// The contents of the file that a write is about to change; empty for a file yet to be created.
+std::string contentsToChange(const std::string& path, const CodePage& codePage) {
+  try {
+    return InputFile(path).readAll();
+  } catch (const IoError& error) {
+    if (error.code() == IoError::codeFromErrno(ENOENT)) return {};
+    throw cannotWrite(path, codePage);
+  }
+}
+
+}  // namespace
+
+IniDocument ReadIniDocument(const std::string& path) {
+  try {
+    return IniDocument(InputFile(path).readAll());
+  } catch (const IoError&) {
+    return IniDocument();
+  }
+}
+
+std::string ReadIniValue(const std::string& path, const std::string& section,
+                         const std::string& key, const std::string& defaultValue) {
+  return std::string(ReadIniDocument(path).value(section, key).value_or(defaultValue));
+}
+
+void WriteIniValue(const std::string& path, const std::string& section, const std::string& key,
+                   const std::string& value, const CodePage& codePage) {
+  if (value.find_first_of("\r\n") != std::string::npos) throw cannotWrite(path, codePage);
+  IniDocument document(contentsToChange(path, codePage));
+  document.setValue(section, key, value);
+  if (!replaceFileContents(path, document.text()).ok()) throw cannotWrite(path, codePage);
+}
+
+}  // namespace folimor

@@ -1,0 +1,69 @@
+#include "settings/preferences.h"
+
+#include "platform/file_io.h"
+#include "settings/ini_file.h"
+#include "settings/ini_values.h"
+
+namespace folimor {
+namespace {
+
+constexpr const char* kStatusSection = "Status";
+constexpr const char* kOptionSection = "Option";
+constexpr const char* kModelFileDirKey = "ModelFileDir";
+constexpr const char* kWqzFileDirKey = "WqzFileDir";
+constexpr const char* kFinishAndReportKey = "FinishAndReport";
+constexpr const char* kFinishAndBrowserKey = "FinishAndBrowser";
+constexpr const char* kWqzFileNameKey = "WqzFileName";
+
+constexpr const char* kPreferencesExtension = ".ini";
+constexpr const char* kDefaultSettingsFileName = "default.wqz";
+
+// The folder the defaults come from: the current one, or the program's own, which start-up makes
+// current, when the system cannot tell the current folder (it has been removed).
+std::string defaultsFolder(const std::string& programPath, const PathSyntax& syntax) {
+  try {
+    return currentFolder();
+  } catch (const IoError&) {
+    return syntax.folderOf(programPath);
+  }
+}
+
+}  // namespace
+
+std::string PreferencesFileFor(const std::string& programPath, const PathSyntax& syntax) {
+  return syntax.withExtension(programPath, kPreferencesExtension);
+}
+
+void ReadPreferences(const std::string& programPath, const PathSyntax& syntax,
+                     RememberedPaths& paths, PreferenceControls& controls) {
+  paths.IniFileName = PreferencesFileFor(programPath, syntax);
+  const IniDocument document = ReadIniDocument(paths.IniFileName);
+  const std::string folder = defaultsFolder(programPath, syntax);
+  const auto text = [&](const char* section, const char* key, const std::string& defaultValue) {
+    return std::string(document.value(section, key).value_or(defaultValue));
+  };
+  const auto flag = [&](const char* key) {
+    return ReadIniFlag(document.value(kOptionSection, key).value_or(""), true);
+  };
+
+  paths.ModelFileDir = text(kStatusSection, kModelFileDirKey, folder);
+  paths.WqzFileDir = text(kStatusSection, kWqzFileDirKey, folder);
+  controls.setReportTicked(flag(kFinishAndReportKey));
+  controls.setBrowserTicked(flag(kFinishAndBrowserKey));
+  controls.setWqzFileName(text(kOptionSection, kWqzFileNameKey,
+                               folder + syntax.separator() + kDefaultSettingsFileName));
+}
+
+void WritePreferences(const RememberedPaths& paths, const PreferenceControls& controls,
+                      const CodePage& codePage) {
+  const std::string& file = paths.IniFileName;
+  WriteIniValue(file, kStatusSection, kModelFileDirKey, paths.ModelFileDir, codePage);
+  WriteIniValue(file, kStatusSection, kWqzFileDirKey, paths.WqzFileDir, codePage);
+  WriteIniValue(file, kOptionSection, kFinishAndReportKey, WriteIniFlag(controls.reportTicked()),
+                codePage);
+  WriteIniValue(file, kOptionSection, kFinishAndBrowserKey, WriteIniFlag(controls.browserTicked()),
+                codePage);
+  WriteIniValue(file, kOptionSection, kWqzFileNameKey, controls.wqzFileName(), codePage);
+}
+
+}  // namespace folimor

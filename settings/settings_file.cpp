@@ -1,0 +1,123 @@
+#include "settings/settings_file.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/error.h"
+#include "settings/ini_file.h"
+#include "settings/ini_values.h"
+
+namespace folimor {
+namespace {
+
+constexpr const char* kPatternSection = "Pattern";
+constexpr const char* kPatternListSection = "PatternList";
+constexpr const char* kNameKey = "Name";
+constexpr const char* kValueKey = "Value";
+
+struct FieldKey {
+  SettingsField field;
+  const char* key;
+};
+
+constexpr std::array<FieldKey, 5> kFieldKeys{{
+    {SettingsField::ModelFile, "ModelFile"},
+    {SettingsField::Body, "Body"},
+    {SettingsField::PrevHTML, "PrevHTML"},
+    {SettingsField::NextHTML, "NextHTML"},
+    {SettingsField::PageNumber, "PageNumber"},
+}};
+
+// Three entries per rule: Kind, Line and Text.
+constexpr std::size_t kEntriesPerRule = 3;
+
+std::vector<std::string> labelsOf(const TPatternList& list) {
+  std::vector<std::string> labels;
+  for (int index = 0; index < list.Count(); ++index) labels.push_back(list.LabelAt(index));
+  return labels;
+}
+
+std::vector<std::string> entriesOf(const TPatternList& list) {
+  std::vector<std::string> entries;
+  for (int index = 0; index < list.Count(); ++index) {
+    const TPattern& pattern = list.PatternAt(index);
+    entries.push_back(std::to_string(pattern.Kind));
+    entries.push_back(std::to_string(pattern.Line));
+    entries.push_back(pattern.Text);
+  }
+  return entries;
+}
+
+// The rule entries of a settings file, taken by position as the rules ask for them.
+class RuleEntries {
+ public:
+  RuleEntries(std::vector<std::string> entries, const CodePage& codePage)
+      : entries_(std::move(entries)), codePage_(codePage) {}
+
+  const std::string& text(std::size_t position) const {
+    if (position >= entries_.size()) {
+      throw Error("リストのインデックスが範囲を超えています (" + std::to_string(position) + ")");
+    }
+    return entries_[position];
+  }
+
+  std::int32_t number(std::size_t position) const {
+    const std::string& entry = text(position);
+    const auto value = ParseIniInteger(entry);
+    if (!value) throw Error("'" + codePage_.toUtf8(entry) + "' は数値ではありません");
+    return *value;
+  }
+
+ private:
+  std::vector<std::string> entries_;
+  const CodePage& codePage_;
+};
+
+std::string valueOf(const IniDocument& document, const char* section, const char* key) {
+  return std::string(document.value(section, key).value_or(""));
+}
+
+}  // namespace
+
+void SaveSettingsFile(const std::string& path, const SettingsEditors& editors,
+                      const CodePage& codePage) {
+  for (const auto& [field, key] : kFieldKeys) {
+    WriteIniValue(path, kPatternSection, key, editors.fieldText(field), codePage);
+  }
+  const TPatternList& list = editors.patternList();
+  const std::vector<std::string> entries = entriesOf(list);
+  WriteIniValue(path, kPatternListSection, kNameKey, WriteListValue(labelsOf(list), codePage),
+                codePage);
+  WriteIniValue(path, kPatternListSection, kValueKey, WriteListValue(entries, codePage), codePage);
+}
+
+void LoadSettingsFile(const std::string& path, SettingsEditors& editors, const CodePage& codePage) {
+  const IniDocument document = ReadIniDocument(path);
+  for (const auto& [field, key] : kFieldKeys) {
+    editors.setFieldText(field, valueOf(document, kPatternSection, key));
+  }
+  const std::vector<std::string> labels =
+      ReadListValue(valueOf(document, kPatternListSection, kNameKey), codePage);
+
+  TPatternList& list = editors.patternList();
+  list.Clear();
+
+  std::vector<std::string> entries =
+      ReadListValue(valueOf(document, kPatternListSection, kValueKey), codePage);
+  // A last rule with an empty Text is written with a trailing comma, which reads as no entry.
+  if (entries.size() / kEntriesPerRule < labels.size()) entries.emplace_back();
+  const RuleEntries rules(std::move(entries), codePage);
+
+  for (std::size_t rule = 0; rule < labels.size(); ++rule) {
+    const std::size_t first = rule * kEntriesPerRule;
+    const std::int32_t line = rules.number(first + 1);
+    const std::string& text = rules.text(first + 2);
+    const std::int32_t kind = rules.number(first);
+    list.AddPattern(labels[rule], kind, line, text);
+  }
+}
+
+}  // namespace folimor

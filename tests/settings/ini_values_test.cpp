@@ -1,0 +1,155 @@
+#include "settings/ini_values.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace folimor {
+namespace {
+
+using Items = std::vector<std::string>;
+
+TEST(IniIntegerTest, AcceptsDecimalAndHexadecimalWithinThirtyTwoBits) {
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  const std::vector<std::pair<std::string, std::optional<std::int32_t>>> cases = {
+      {"0", 0},
+      {"42", 42},
+      {"   42", 42},
+      {"+7", 7},
+      {"-7", -7},
+      {"00012", 12},
+      {"2147483647", kMax},
+      {"-2147483648", kMin},
+      {"2147483648", std::nullopt},
+      {"-2147483649", std::nullopt},
+      {"99999999999999999999", std::nullopt},
+      {"$FF", 255},
+      {"0x1f", 31},
+      {"0X1F", 31},
+      {"-$10", -16},
+      {"$7FFFFFFF", kMax},
+      {"$80000000", kMin},
+      {"$FFFFFFFF", -1},
+      {"-$FFFFFFFF", 1},
+      {"$00000000001", 1},
+      {"$100000000", std::nullopt},
+      {"", std::nullopt},
+      {"   ", std::nullopt},
+      {"-", std::nullopt},
+      {"$", std::nullopt},
+      {"0x", std::nullopt},
+      {"4 ", std::nullopt},
+      {"\t4", std::nullopt},
+      {"4a", std::nullopt},
+      {"1e3", std::nullopt},
+      {"+-1", std::nullopt},
+      {"- 1", std::nullopt},
+      {"$-1", std::nullopt},
+      {"0x+1", std::nullopt},
+      {"abc", std::nullopt},
+  };
+  for (const auto& [text, expected] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(ParseIniInteger(text), expected);
+  }
+}
+
+TEST(IniFlagTest, ZeroIsFalseAnyOtherIntegerTrueAnythingElseTheDefault) {
+  EXPECT_EQ(WriteIniFlag(true), "1");
+  EXPECT_EQ(WriteIniFlag(false), "0");
+  const std::vector<std::pair<std::string, std::optional<bool>>> cases = {
+      {"0", false}, {" -0", false}, {"$0", false},           {"1", true},
+      {"2", true},  {"-1", true},   {"false", std::nullopt}, {"", std::nullopt},
+  };
+  for (const auto& [text, expected] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(ReadIniFlag(text, true), expected.value_or(true));
+    EXPECT_EQ(ReadIniFlag(text, false), expected.value_or(false));
+  }
+}
+
+class ListValueTest : public ::testing::Test {
+ protected:
+  CodePage utf8_{"UTF-8"};
+  CodePage cp932_{"CP932"};
+};
+
+TEST_F(ListValueTest, WritesItemsQuotedOnlyWhereNeededAndReadsThemBack) {
+  const std::vector<std::pair<Items, std::string>> cases = {
+      {{}, ""},
+      {{""}, "\"\""},
+      {{"a"}, "a"},
+      {{"a", "b"}, "a,b"},
+      {{"%T%", "a=b;c", "日本語"}, "%T%,a=b;c,日本語"},
+      {{"a b"}, "\"a b\""},
+      {{"   "}, "\"   \""},
+      {{"tab\there"}, "\"tab\there\""},
+      {{"\x01"}, "\"\x01\""},
+      {{"\x7F"}, "\x7F"},
+      {{"say \"hi\""}, "\"say \"\"hi\"\"\""},
+      {{"\""}, "\"\"\"\""},
+      {{"a,b"}, "\"a,b\""},
+      {{"", "a"}, ",a"},
+      {{"", ""}, ","},
+      {{"a", "", "b"}, "a,,b"},
+      {{"\"first\"", "x", "last item"}, "\"\"\"first\"\"\",x,\"last item\""},
+      {{"a", ""}, "a,"},
+  };
+  for (const auto& [items, value] : cases) {
+    SCOPED_TRACE(value);
+    EXPECT_EQ(WriteListValue(items, utf8_), value);
+    Items readBack = items;
+    if (items.size() > 1 && items.back().empty()) readBack.pop_back();
+    EXPECT_EQ(ReadListValue(value, utf8_), readBack);
+  }
+}
+
+TEST_F(ListValueTest, ReadsItemsBetweenCommasAndInsideQuotes) {
+  const std::vector<std::pair<std::string, Items>> cases = {
+      {"", {}},
+      {"   ", {}},
+      {",a", {"", "a"}},
+      {"a,,b", {"a", "", "b"}},
+      {",", {""}},
+      {"a,", {"a"}},
+      {"\"\"", {""}},
+      {" a , b ", {"a", "b"}},
+      {"\ta\r\n,\x01 b", {"a", "b"}},
+      {"a b", {"a", "b"}},
+      {"\"x \"\"y\"\"\",z,\"w,v\"", {"x \"y\"", "z", "w,v"}},
+      {"\"first\",\"last\"", {"first", "last"}},
+      {"\"open", {"open"}},
+      {"\"a\"b,c", {"a", "b", "c"}},
+      {"a\"b\",c", {"a\"b\"", "c"}},
+  };
+  for (const auto& [value, items] : cases) {
+    SCOPED_TRACE(value);
+    EXPECT_EQ(ReadListValue(value, utf8_), items);
+  }
+}
+
+// In CP932 no second byte is a quote, a comma or a blank (they run from 40 to FC), but 5C and 7C
+// are common ones: 表 is 95 5C, ポ is 83 7C.
+TEST_F(ListValueTest, DoubleByteCharactersStayWhole) {
+  const std::string hyou = "\x95\x5C";
+  const std::string po = "\x83\x7C";
+  const Items items = {hyou, po + " " + hyou, "\"" + po + "\""};
+  const std::string value = hyou + ",\"" + po + " " + hyou + "\",\"\"\"" + po + "\"\"\"";
+  EXPECT_EQ(WriteListValue(items, cp932_), value);
+  EXPECT_EQ(ReadListValue(value, cp932_), items);
+}
+
+// A lead byte takes the byte after it, whatever it is: reading goes by characters, not bytes.
+TEST_F(ListValueTest, ReadingTakesALeadByteWithTheByteAfterIt) {
+  const CodePage latin1("ISO-8859-1");
+  EXPECT_EQ(ReadListValue("a\x81,b", cp932_), Items{"a\x81,b"});
+  EXPECT_EQ(ReadListValue("a\x81,b", latin1), (Items{"a\x81", "b"}));
+  EXPECT_EQ(ReadListValue("\"a\x81\",b\"", cp932_), Items{"a\x81\",b"});
+}
+
+}  // namespace
+}  // namespace folimor

@@ -1,0 +1,202 @@
+#include "settings/preferences.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "file_size_limit.h"
+#include "platform/error.h"
+#include "temp_folder.h"
+
+namespace folimor {
+namespace {
+
+using testing::FileSizeLimit;
+using testing::readBytes;
+using testing::TempFolder;
+using testing::writeBytes;
+
+class FakePreferenceControls : public PreferenceControls {
+ public:
+  bool reportTicked() const override { return report; }
+  void setReportTicked(bool ticked) override { report = ticked; }
+  bool browserTicked() const override { return browser; }
+  void setBrowserTicked(bool ticked) override { browser = ticked; }
+  std::string wqzFileName() const override { return wqz; }
+  void setWqzFileName(const std::string& path) override { wqz = path; }
+
+  bool report = false;
+  bool browser = false;
+  std::string wqz = "(unset)";
+};
+
+// Makes a folder current while the object lives.
+class CurrentFolder {
+ public:
+  explicit CurrentFolder(const std::string& folder) { std::filesystem::current_path(folder); }
+  ~CurrentFolder() { std::filesystem::current_path(saved_); }
+  CurrentFolder(const CurrentFolder&) = delete;
+  CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+ private:
+  std::filesystem::path saved_ = std::filesystem::current_path();
+};
+
+class PreferencesTest : public ::testing::Test {
+ protected:
+  void read(const std::string& fileText) {
+    writeBytes(folder_.file("conv.ini"), fileText);
+    ReadPreferences(folder_.file("conv"), syntax_, paths_, controls_);
+  }
+
+  CodePage utf8_{"UTF-8"};
+  PathSyntax syntax_ = PathSyntax::native(utf8_);
+  TempFolder folder_;
+  RememberedPaths paths_;
+  FakePreferenceControls controls_;
+};
+
+TEST_F(PreferencesTest, ThePreferencesFileIsTheProgramPathWithIni) {
+  const CodePage cp932("CP932");
+  const PathSyntax windows(PathSyntax::Style::Windows, cp932);
+  struct Case {
+    const PathSyntax& syntax;
+    std::string program;
+    std::string preferences;
+  };
+  const std::vector<Case> cases = {
+      {syntax_, "/opt/tools/conv.exe", "/opt/tools/conv.ini"},
+      {syntax_, "/opt/tools/conv", "/opt/tools/conv.ini"},
+      {syntax_, "/opt/my.tools/conv", "/opt/my.tools/conv.ini"},
+      {syntax_, "/conv", "/conv.ini"},
+      {syntax_, "build/folimor", "build/folimor.ini"},
+      {windows, "C:\\Tools\\conv.exe", "C:\\Tools\\conv.ini"},
+      {windows, "C:conv", "C:conv.ini"},
+      {windows, "C:\\a.b\\\x95\x5C", "C:\\a.b\\\x95\x5C.ini"},  // 表 ends in 5C
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.program);
+    EXPECT_EQ(PreferencesFileFor(c.program, c.syntax), c.preferences);
+  }
+}
+
+TEST_F(PreferencesTest, WithoutAFileTheDefaultsComeFromTheCurrentFolder) {
+  const std::string current = std::filesystem::canonical(folder_.path());
+  const CurrentFolder inFolder(folder_.path());
+  ReadPreferences(folder_.file("conv"), syntax_, paths_, controls_);
+  EXPECT_EQ(paths_.IniFileName, folder_.file("conv.ini"));
+  EXPECT_EQ(paths_.ModelFileDir, current);
+  EXPECT_EQ(paths_.WqzFileDir, current);
+  EXPECT_TRUE(controls_.report);
+  EXPECT_TRUE(controls_.browser);
+  EXPECT_EQ(controls_.wqz, current + "/default.wqz");
+  EXPECT_FALSE(std::filesystem::exists(paths_.IniFileName));
+}
+
+TEST_F(PreferencesTest, AtTheRootTheDefaultSettingsFileIsRootSlashDefault) {
+  ASSERT_FALSE(std::filesystem::exists("/conv.ini"));
+  const CurrentFolder atRoot("/");
+  ReadPreferences("/conv", syntax_, paths_, controls_);
+  EXPECT_EQ(paths_.IniFileName, "/conv.ini");
+  EXPECT_EQ(paths_.ModelFileDir, "/");
+  EXPECT_EQ(paths_.WqzFileDir, "/");
+  EXPECT_EQ(controls_.wqz, "//default.wqz");
+}
+
+TEST_F(PreferencesTest, WhenTheCurrentFolderIsGoneTheDefaultsComeFromTheProgramsFolder) {
+  const std::string gone = folder_.file("gone");
+  std::filesystem::create_directory(gone);
+  const CurrentFolder inGone(gone);
+  std::filesystem::remove(gone);
+  ReadPreferences(folder_.file("conv"), syntax_, paths_, controls_);
+  EXPECT_EQ(paths_.ModelFileDir, folder_.path());
+  EXPECT_EQ(paths_.WqzFileDir, folder_.path());
+  EXPECT_EQ(controls_.wqz, folder_.file("default.wqz"));
+}
+
+TEST_F(PreferencesTest, OnlyAnIntegerZeroUnticksABox) {
+  const std::vector<std::pair<std::optional<std::string>, bool>> cases = {
+      {"0", false}, {"1", true},     {"2", true},          {"-1", true},
+      {"", true},   {"false", true}, {std::nullopt, true}, {" 0", false},
+  };
+  for (const auto& [value, ticked] : cases) {
+    SCOPED_TRACE(value.value_or("(absent)"));
+    controls_.report = controls_.browser = !ticked;
+    read(value ? "[Option]\r\nFinishAndReport=" + *value + "\r\nFinishAndBrowser=" + *value + "\r\n"
+               : "[Option]\r\n");
+    EXPECT_EQ(controls_.report, ticked);
+    EXPECT_EQ(controls_.browser, ticked);
+  }
+}
+
+TEST_F(PreferencesTest, PresentTextsAreTakenExactlyEvenWhenEmpty) {
+  read("[Status]\r\nModelFileDir=\r\nWqzFileDir= /w \r\n[Option]\r\nWqzFileName=\r\n");
+  EXPECT_EQ(paths_.ModelFileDir, "");
+  EXPECT_EQ(paths_.WqzFileDir, " /w ");
+  EXPECT_EQ(controls_.wqz, "");
+}
+
+TEST_F(PreferencesTest, WritesAllFiveKeysInOrderAndReadsThemBack) {
+  paths_ = {folder_.file("conv.ini"), "/m", "/w"};
+  controls_.report = true;
+  controls_.browser = false;
+  controls_.wqz = "/w/n.wqz";
+  struct Case {
+    std::optional<std::string> before;
+    std::string after;
+  };
+  const std::vector<Case> cases = {
+      {std::nullopt,
+       "[Status]\r\nModelFileDir=/m\r\nWqzFileDir=/w\r\n"
+       "[Option]\r\nFinishAndReport=1\r\nFinishAndBrowser=0\r\nWqzFileName=/w/n.wqz\r\n"},
+      {"[Option]\r\nWqzFileName=old\r\n",
+       "[Option]\r\nWqzFileName=/w/n.wqz\r\nFinishAndReport=1\r\nFinishAndBrowser=0\r\n"
+       "[Status]\r\nModelFileDir=/m\r\nWqzFileDir=/w\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before.value_or("(no file)"));
+    std::filesystem::remove(paths_.IniFileName);
+    if (c.before) writeBytes(paths_.IniFileName, *c.before);
+    WritePreferences(paths_, controls_, utf8_);
+    EXPECT_EQ(readBytes(paths_.IniFileName), c.after);
+
+    RememberedPaths readPaths;
+    FakePreferenceControls readControls;
+    ReadPreferences(folder_.file("conv"), syntax_, readPaths, readControls);
+    EXPECT_EQ(readPaths.ModelFileDir, "/m");
+    EXPECT_EQ(readPaths.WqzFileDir, "/w");
+    EXPECT_TRUE(readControls.report);
+    EXPECT_FALSE(readControls.browser);
+    EXPECT_EQ(readControls.wqz, "/w/n.wqz");
+  }
+}
+
+TEST_F(PreferencesTest, AFailedWriteStopsTheLaterKeys) {
+  paths_ = {folder_.file("conv.ini"), "/m", std::string(5000, 'w')};
+  {
+    FileSizeLimit limit(1000);
+    try {
+      WritePreferences(paths_, controls_, utf8_);
+      ADD_FAILURE() << "no error";
+    } catch (const Error& error) {
+      EXPECT_EQ(std::string(error.what()), paths_.IniFileName + " に書き込めません");
+    }
+  }
+  EXPECT_EQ(readBytes(paths_.IniFileName), "[Status]\r\nModelFileDir=/m\r\n");
+}
+
+TEST_F(PreferencesTest, APreferencesPathThatNamesAFolderCannotBeWritten) {
+  paths_.IniFileName = folder_.path();
+  try {
+    WritePreferences(paths_, controls_, utf8_);
+    ADD_FAILURE() << "no error";
+  } catch (const Error& error) {
+    EXPECT_EQ(std::string(error.what()), folder_.path() + " に書き込めません");
+  }
+}
+
+}  // namespace
+}  // namespace folimor
