@@ -88,10 +88,10 @@ void SaveSettingsFile(const std::string& path, const SettingsEditors& editors,
     WriteIniValue(path, kPatternSection, key, editors.fieldText(field), codePage);
   }
   const TPatternList& list = editors.patternList();
-  const std::vector<std::string> entries = entriesOf(list);
   WriteIniValue(path, kPatternListSection, kNameKey, WriteListValue(labelsOf(list), codePage),
                 codePage);
-  WriteIniValue(path, kPatternListSection, kValueKey, WriteListValue(entries, codePage), codePage);
+  WriteIniValue(path, kPatternListSection, kValueKey, WriteListValue(entriesOf(list), codePage),
+                codePage);
 }
 
 void LoadSettingsFile(const std::string& path, SettingsEditors& editors, const CodePage& codePage) {
