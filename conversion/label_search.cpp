@@ -2,29 +2,27 @@
 
 #include <functional>
 
+#include "conversion/character_start.h"
+
 namespace folimor {
 
 std::vector<std::size_t> FindLabel(std::string_view text, std::string_view label,
                                    const CodePage& codePage) {
   std::vector<std::size_t> occurrences;
   if (label.empty()) return occurrences;
-  const bool everyByteStartsCharacter = codePage.family() == CodePageFamily::SingleByte;
   const std::boyer_moore_searcher searcher(label.begin(), label.end());
-  std::size_t characterStart = 0;  // a known character boundary, never behind the search
+  std::size_t knownStart = 0;  // a character start at or before every later match
   std::size_t searchFrom = 0;
   for (;;) {
     const auto match = searcher(text.begin() + searchFrom, text.end()).first;
     if (match == text.end()) break;
     const std::size_t pos = static_cast<std::size_t>(match - text.begin());
-    if (!everyByteStartsCharacter) {
-      while (characterStart < pos) characterStart += codePage.characterLength(text, characterStart);
-    }
-    if (everyByteStartsCharacter || characterStart == pos) {
+    knownStart = CharacterStartAt(codePage, text, pos, knownStart);
+    if (knownStart == pos) {
       occurrences.push_back(pos);
-      characterStart = searchFrom = pos + label.size();
+      knownStart = searchFrom = pos + label.size();
     } else {
-      // The match begins inside the character before `characterStart`: go on from there.
-      searchFrom = characterStart;
+      searchFrom = pos + 1;
     }
   }
   return occurrences;

@@ -1,13 +1,12 @@
 #include "conversion/page_text_builder.h"
 
-#include <algorithm>
-
 namespace folimor {
 
 namespace {
 
 constexpr std::string_view kLineBreak = "\r\n";
-constexpr std::string_view kSpecialBytes("\r\n\0", 3);
+
+bool isSpecialByte(char c) { return c == '\r' || c == '\n' || c == '\0'; }
 
 }  // namespace
 
@@ -34,9 +33,9 @@ void PageTextBuilder::append(std::string_view piece) {
       text_ += kLineBreak;
       ++pos;
     } else {
-      const std::size_t end = std::min(piece.find_first_of(kSpecialBytes, pos), piece.size());
-      text_.append(piece.substr(pos, end - pos));
-      pos = end;
+      const std::size_t runStart = pos;
+      while (pos < piece.size() && !isSpecialByte(piece[pos])) ++pos;
+      text_.append(piece.substr(runStart, pos - runStart));
     }
   }
 }

@@ -28,6 +28,9 @@ TEST(LabelSearchTest, FindsWholeCharacterMatchesWithoutOverlap) {
       {cp932, katakanaA + "AA", "AA", {2}},
       {cp932, "A" + katakanaA + katakanaA, katakanaA, {1, 3}},
       {cp932, "\x95\x5C\\", "\\", {2}},
+      // "亜" (889F) is two lead-range bytes: characters pair up from the start.
+      {cp932, "\x88\x9F\x88\x9F\x88\x9F", "\x9F\x88", {}},
+      {cp932, "A\x88\x9F\x88\x9F", "\x88\x9F", {1, 3}},
       {latin1, katakanaA + "A", "A", {1, 2}},
       {utf8, "a" + hiraganaA + "b" + hiraganaA, hiraganaA, {1, 5}},
       {utf8, hiraganaA + hiraganaA, "\x81\x82", {}},
