@@ -38,7 +38,9 @@ std::string newFileName(const std::string& name) {
   char suffix[16];
   std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(generator()));
   const std::size_t room = kMaximumNameLength - 1 - std::char_traits<char>::length(suffix);
-  return "." + name.substr(0, room) + suffix;
+  std::string fileName = ".";
+  fileName.append(name, 0, room).append(suffix);
+  return fileName;
 }
 
 struct NewFile {
