@@ -11,7 +11,8 @@ std::string ExpandLongPathName(const std::string& path, const PathSyntax& syntax
   std::size_t delimiters = delimiterEnds.size();
 
   // Peel components off the end, from the file name towards the root, down to the part of the
-  // path that stays as written: a root, nothing, or a folder that ends in no separator.
+  // path that stays as written: a root, nothing, or a folder part that ends in another delimiter
+  // than the separator (the colon of "ab:c" with Windows delimiters).
   std::vector<std::string_view> components;  // the file name first
   std::string_view rest = path;
   std::string expanded;

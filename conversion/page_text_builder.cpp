@@ -6,7 +6,7 @@ namespace {
 
 constexpr std::string_view kLineBreak = "\r\n";
 
-bool isSpecialByte(char c) { return c == '\r' || c == '\n' || c == '\0'; }
+bool isLineBreakOrNul(char c) { return c == '\r' || c == '\n' || c == '\0'; }
 
 }  // namespace
 
@@ -34,7 +34,7 @@ void PageTextBuilder::append(std::string_view piece) {
       ++pos;
     } else {
       const std::size_t runStart = pos;
-      while (pos < piece.size() && !isSpecialByte(piece[pos])) ++pos;
+      while (pos < piece.size() && !isLineBreakOrNul(piece[pos])) ++pos;
       text_.append(piece.substr(runStart, pos - runStart));
     }
   }
