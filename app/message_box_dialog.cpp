@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QStringList>
 #include <QTextLayout>
+#include <QWindow>
 #include <algorithm>
 
 namespace folimor {
@@ -104,12 +105,12 @@ MessageBoxDialog::MessageBoxDialog(const MessageBoxContent& content, QWidget* pa
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
+      screenArea_(ScreenForBox()->availableGeometry()),
       cancelResult_(CancelResult(content.buttons)) {
   setWindowTitle(content.caption);
   setWindowModality(Qt::ApplicationModal);
   // The system's message font, whatever font the program's own windows use.
   setFont(QApplication::font("QMessageBox"));
-  const QRect screenArea = ScreenForBox()->availableGeometry();
 
   auto* icon = new QLabel(this);
   icon->setObjectName(QStringLiteral("icon"));
@@ -121,7 +122,7 @@ MessageBoxDialog::MessageBoxDialog(const MessageBoxContent& content, QWidget* pa
   text->setObjectName(QStringLiteral("text"));
   text->setTextFormat(Qt::PlainText);
   text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  text->setText(WrappedText(content.text, text->font(), text, screenArea.width() / 2));
+  text->setText(WrappedText(content.text, text->font(), text, screenArea_.width() / 2));
 
   auto* buttonRow = new QHBoxLayout;
   buttonRow->addStretch();
@@ -147,9 +148,6 @@ MessageBoxDialog::MessageBoxDialog(const MessageBoxContent& content, QWidget* pa
   layout->addWidget(text, 0, 1);
   layout->addLayout(buttonRow, 1, 0, 1, 2);
   layout->setSizeConstraint(QLayout::SetFixedSize);
-
-  adjustSize();
-  move(screenArea.center() - rect().center());
 }
 
 QPushButton* MessageBoxDialog::addButton(const QString& caption, int result) {
@@ -169,7 +167,7 @@ bool MessageBoxDialog::clickButtonWithMnemonic(int key) {
   for (const Button& button : buttons_) {
     const QKeySequence mnemonic = QKeySequence::mnemonic(button.widget->text());
     if (!mnemonic.isEmpty() && mnemonic[0].key() == key) {
-      button.widget->click();
+      button.widget->animateClick();
       return true;
     }
   }
@@ -186,6 +184,14 @@ void MessageBoxDialog::keyPressEvent(QKeyEvent* event) {
       !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier));
   if (plainKey && clickButtonWithMnemonic(event->key())) return;
   QDialog::keyPressEvent(event);
+}
+
+void MessageBoxDialog::showEvent(QShowEvent* event) {
+  // Centres the whole window, its frame included as far as the frame is known by now.
+  const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+  move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size().grownBy(frame), screenArea_)
+           .topLeft());
+  QDialog::showEvent(event);
 }
 
 // Only closing the box (its close box, Alt+F4) ends here: Esc is taken in keyPressEvent.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QRect>
 #include <QString>
 #include <QStyle>
 #include <string>
@@ -44,6 +45,7 @@ class MessageBoxDialog : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void reject() override;
 
  private:
@@ -56,6 +58,7 @@ class MessageBoxDialog : public QDialog {
   void clickButtonWithResult(int result);
   bool clickButtonWithMnemonic(int key);
 
+  QRect screenArea_;
   std::vector<Button> buttons_;
   int cancelResult_;
 };

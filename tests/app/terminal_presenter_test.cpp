@@ -1,0 +1,81 @@
+#include "app/terminal_presenter.h"
+
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace folimor {
+namespace {
+
+// Counts flushes, so a box that stays in the stream's buffer shows.
+class FlushCountingBuffer : public std::stringbuf {
+ public:
+  int flushes = 0;
+
+ protected:
+  int sync() override {
+    ++flushes;
+    return std::stringbuf::sync();
+  }
+};
+
+class TerminalPresenterTest : public ::testing::Test {
+ protected:
+  FlushCountingBuffer outBuffer;
+  FlushCountingBuffer errBuffer;
+  std::ostream out{&outBuffer};
+  std::ostream err{&errBuffer};
+};
+
+TEST_F(TerminalPresenterTest, BoxGoesToItsStreamAndIsAnsweredAsEnterWould) {
+  struct Case {
+    MessageKind kind;
+    int buttons;
+    std::string text;
+    std::string expectedOut;
+    std::string expectedErr;
+    int expectedAnswer;
+  };
+  const Case cases[] = {
+      {MessageKind::Information, mbOK, "以下 1 個のﾌｧｲﾙを作成しました。\r\n/b/a.html",
+       "情報\n以下 1 個のﾌｧｲﾙを作成しました。\n/b/a.html\n", "", mrOk},
+      {MessageKind::Warning, mbOK, "雛形ﾌｧｲﾙを指定して下さい。", "",
+       "警告\n雛形ﾌｧｲﾙを指定して下さい。\n", mrOk},
+      {MessageKind::Confirmation, mbYes | mbNo, "上書きしてもよろしいですか？", "",
+       "確認\n上書きしてもよろしいですか？\n", mrYes},
+      {MessageKind::Error, mbOK, "a\rb", "", "エラー\na\nb\n", mrOk},
+  };
+  const CodePage utf8("UTF-8");
+  for (const Case& c : cases) {
+    outBuffer.str("");
+    errBuffer.str("");
+    TerminalPresenter presenter(utf8, out, err);
+    EXPECT_EQ(presenter.ShowMessageBox(c.text, c.kind, c.buttons), c.expectedAnswer) << c.text;
+    EXPECT_EQ(outBuffer.str(), c.expectedOut);
+    EXPECT_EQ(errBuffer.str(), c.expectedErr);
+  }
+  EXPECT_EQ(outBuffer.flushes, 1);
+  EXPECT_EQ(errBuffer.flushes, 3);
+}
+
+TEST_F(TerminalPresenterTest, ErrorReportGoesToStandardErrorWithTheTitle) {
+  const CodePage utf8("UTF-8");
+  TerminalPresenter presenter(utf8, out, err);
+  presenter.ShowErrorReport("ファイルが見つかりません");
+  presenter.ShowErrorReport("I/O エラー (32)");
+  EXPECT_EQ(errBuffer.str(),
+            "Folimor ver1.1\nファイルが見つかりません.\nFolimor ver1.1\nI/O エラー (32)\n");
+  EXPECT_EQ(outBuffer.str(), "");
+  EXPECT_EQ(errBuffer.flushes, 2);
+}
+
+TEST_F(TerminalPresenterTest, OutputIsInTheCodePage) {
+  const CodePage cp932("CP932");
+  TerminalPresenter presenter(cp932, out, err);
+  presenter.ShowMessageBox("ﾌｧｲﾙ", MessageKind::Warning, mbOK);
+  EXPECT_EQ(errBuffer.str(), "\x8c\x78\x8d\x90\n\xcc\xa7\xb2\xd9\n");
+}
+
+}  // namespace
+}  // namespace folimor
