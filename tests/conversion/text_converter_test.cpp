@@ -286,9 +286,10 @@ TEST_F(ConvertTextFileTest, ReportsEachFailureAndListsWhatPassedTheFirstChecks) 
     newRun();
 
     if (c.outcome == Outcome::Failed) {
+      constexpr std::string_view bookPlaceholder = "{book}";
       std::string message = c.message;
-      if (const std::size_t at = message.find("{book}"); at != std::string::npos) {
-        message.replace(at, 6, book.path());
+      if (const std::size_t at = message.find(bookPlaceholder); at != std::string::npos) {
+        message.replace(at, bookPlaceholder.size(), book.path());
       }
       EXPECT_EQ(errorConverting(source), message);
       EXPECT_EQ(processedFiles, std::vector<std::string>{source});
