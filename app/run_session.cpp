@@ -120,7 +120,7 @@ std::string RunSession::pagePathOf(const std::string& sourcePath) const {
 void RunSession::writePreferencesAtClose() {
   processedFiles_.clear();
   if (!programFolderMadeCurrent_) return;
-  completedWithoutError(presenter_, [&] { WritePreferences(paths_, preferences_); });
+  completedWithoutError(presenter_, [&] { WritePreferences(paths_, preferences_, codePage_); });
 }
 
 }  // namespace folimor
