@@ -67,7 +67,22 @@ struct CachingDirectoryLookup::Cache {
     if (it == listings.end()) it = listings.try_emplace(folder, folder).first;
     return it->second;
   }
+
+  // Reads the folder again: entries may have come and gone since it was listed.
+  FolderListing& rereadListingOf(const std::string& folder) {
+    return listings.insert_or_assign(folder, FolderListing(folder)).first->second;
+  }
 };
+
+namespace {
+
+bool sameEntry(const std::string& path, const struct stat& expected) {
+  struct stat status;
+  return lstat(path.c_str(), &status) == 0 && status.st_ino == expected.st_ino &&
+         status.st_dev == expected.st_dev;
+}
+
+}  // namespace
 
 CachingDirectoryLookup::CachingDirectoryLookup() : cache_(std::make_unique<Cache>()) {}
 
@@ -83,8 +98,14 @@ std::optional<std::string> CachingDirectoryLookup::storedName(const std::string&
   // stores the entry under another spelling.
   struct stat status;
   if (lstat((folder + name).c_str(), &status) != 0) return std::nullopt;
-  if (const std::string* stored = listing.entryWithInode(status.st_ino, name)) return *stored;
-  return name;
+  const std::string* stored = listing.entryWithInode(status.st_ino, name);
+  if (!stored || !sameEntry(folder + *stored, status)) {
+    // The listing is older than the entry: look again, once.
+    FolderListing& fresh = cache_->rereadListingOf(folder);
+    if (fresh.contains(name)) return name;
+    stored = fresh.entryWithInode(status.st_ino, name);
+  }
+  return stored ? *stored : name;
 }
 
 }  // namespace folimor

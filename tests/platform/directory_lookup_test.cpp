@@ -51,6 +51,12 @@ TEST_F(DirectoryLookupTest, FindsAnEntryMadeAfterTheFolderWasRead) {
   EXPECT_EQ(lookup.storedName(folder.prefix(), "Chapter02.txt"), "Chapter02.txt");
 }
 
+TEST_F(DirectoryLookupTest, AnEntryRenamedAfterTheFolderWasReadKeepsItsNewName) {
+  ASSERT_EQ(lookup.storedName(folder.prefix(), "Chapter01.txt"), "Chapter01.txt");
+  std::filesystem::rename(folder.file("Chapter01.txt"), folder.file("Chapter07.txt"));
+  EXPECT_EQ(lookup.storedName(folder.prefix(), "Chapter07.txt"), "Chapter07.txt");
+}
+
 TEST_F(DirectoryLookupTest, AnEmptyFolderMeansTheCurrentFolder) {
   const std::string previous = currentFolder();
   changeCurrentFolder(folder.prefix());
