@@ -6,6 +6,8 @@ namespace folimor {
 
 // A decoration that takes no input: a lowered line along its top edge, or a raised box.
 class Bevel : public QWidget {
+  Q_OBJECT
+
  public:
   enum class Shape { LoweredTopLine, RaisedBox };
 

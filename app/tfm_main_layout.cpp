@@ -34,6 +34,8 @@ QLineEdit* createEdit(QWidget* parent, const char* name, const QRect& geometry,
                       const QString& hint = QString()) {
   auto* edit = placed(new QLineEdit(parent), name, geometry);
   edit->setToolTip(hint);
+  // Files dropped anywhere on the window are the window's to convert.
+  edit->setAcceptDrops(false);
   return edit;
 }
 
@@ -45,10 +47,23 @@ QLineEdit* createReadOnlyEdit(QWidget* parent, const char* name, const QRect& ge
   return edit;
 }
 
+// A caption that keeps its edge on the side it is aligned to and grows away from it where the
+// font needs more room than `geometry` gives.
 QLabel* createLabel(QWidget* parent, const char* name, const QRect& geometry,
                     const QString& caption, Qt::Alignment alignment) {
-  auto* label = placed(new QLabel(caption, parent), name, geometry);
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(QString::fromLatin1(name));
   label->setAlignment(alignment | Qt::AlignVCenter);
+  QRect fitting = geometry;
+  const int captionWidth = label->fontMetrics().horizontalAdvance(caption);
+  if (captionWidth > fitting.width()) {
+    if (alignment & Qt::AlignRight) {
+      fitting.setLeft(fitting.right() + 1 - captionWidth);
+    } else {
+      fitting.setWidth(captionWidth);
+    }
+  }
+  label->setGeometry(fitting);
   return label;
 }
 

@@ -8,9 +8,13 @@ class QButtonGroup;
 
 namespace folimor {
 
-// A framed group of options in one column, exactly one of them selected.  The option rows share
-// the space below the caption line equally and span the group's inner width.
+// A framed group of options in one column, exactly one of them selected; Tab reaches the
+// selected one only.  The caption stands
+// on the frame's top line, a little in from the left; the option rows share the space below the
+// caption line equally and span the group's inner width.
 class RadioGroup : public QGroupBox {
+  Q_OBJECT
+
  public:
   RadioGroup(const QString& caption, const QStringList& options, QWidget* parent);
 
@@ -22,9 +26,12 @@ class RadioGroup : public QGroupBox {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void arrangeOptions();
+  void letTabReachOnly(QAbstractButton* selected);
+  int captionHeight() const;
 
   QButtonGroup* options_;
 };

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QWidget>
+
+#include "app/program_services.h"
+#include "app/tfm_main.h"
+#include "platform/file_io.h"
+#include "tests/app/recording_presenter.h"
+#include "tests/app/run_session_fakes.h"
+#include "tests/app/scratch_folder.h"
+
+namespace folimor {
+
+// A recording presenter that also lets a test look around while a box or report is shown.
+class WatchingPresenter : public RecordingPresenter {
+ public:
+  int ShowMessageBox(const std::string& text, MessageKind kind, int buttons) override {
+    if (whileShown) whileShown();
+    return RecordingPresenter::ShowMessageBox(text, kind, buttons);
+  }
+  void ShowErrorReport(const std::string& message) override {
+    if (whileShown) whileShown();
+    RecordingPresenter::ShowErrorReport(message);
+  }
+  std::function<void()> whileShown;
+};
+
+// A window started from a program folder of its own: the program is <folder>/folimor, so its
+// preferences file is <folder>/folimor.ini.  Start-up makes the program's folder current; the
+// test's own is restored at the end.
+class WindowTest : public ::testing::Test {
+ protected:
+  WindowTest() : initialFolder_(currentFolder()) {}
+  ~WindowTest() override {
+    window.reset();
+    changeCurrentFolder(initialFolder_);
+  }
+
+  std::string programPath() const { return folder.file("folimor"); }
+
+  void start(const std::vector<std::string>& arguments = {}) {
+    window = std::make_unique<TfmMain>(services, programPath(), arguments);
+  }
+
+  // Starts without arguments and makes the shown window the active one, as the user sees it.
+  void startActive() {
+    start();
+    ASSERT_TRUE(window->isVisible());
+    QApplication::setActiveWindow(window.get());
+    ASSERT_EQ(QApplication::activeWindow(), window.get());
+  }
+
+  template <typename Control = QWidget>
+  Control* control(const char* name) const {
+    auto* found = window->findChild<Control*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+
+  ScratchFolder folder;
+  CodePage codePage{"UTF-8"};
+  Collator collator{codePage, "en_US.UTF-8"};
+  WatchingPresenter presenter;
+  RecordingPageOpener opener;
+  ProgramServices services{codePage, collator, presenter, opener};
+  std::unique_ptr<TfmMain> window;
+
+ private:
+  std::string initialFolder_;
+};
+
+}  // namespace folimor
