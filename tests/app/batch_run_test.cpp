@@ -1,0 +1,122 @@
+#ifdef FOLIMOR_EXECUTABLE
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/app/scratch_folder.h"
+
+namespace folimor {
+namespace {
+
+struct ProgramResult {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+// The built program copied into a folder of its own, with its preferences (pages are not opened
+// in a browser), its settings file in use and a template beside it, and a small book below it.
+// It is started as a user would start it on a machine without a display, from another folder.
+class BatchRunTest : public ::testing::Test {
+ protected:
+  BatchRunTest() {
+    std::filesystem::copy_file(FOLIMOR_EXECUTABLE, programFolder.file("folimor"));
+    programFolder.write("folimor.ini", kPreferences);
+    programFolder.write("template.html", "<html>%BODY%</html>");
+    programFolder.write(
+        "default.wqz",
+        "[Pattern]\r\nModelFile=" + programFolder.file("template.html") + "\r\nBody=%BODY%\r\n");
+    programFolder.write("book/ch01.txt", "First page\r\n");
+    programFolder.write("book/ch02.txt", "Second page\r\n");
+  }
+
+  ProgramResult run(const std::vector<std::string>& arguments) const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+      environment.remove(variable);
+    }
+    environment.insert("LC_ALL", "C.UTF-8");
+    // As in a login session; without it Qt warns on standard error about the missing folder.
+    environment.insert("XDG_RUNTIME_DIR",
+                       QFile::decodeName(QByteArray::fromStdString(runtimeFolder.path())));
+    QStringList qtArguments;
+    for (const std::string& argument : arguments) {
+      qtArguments << QFile::decodeName(QByteArray::fromStdString(argument));
+    }
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(QFile::decodeName(QByteArray::fromStdString(workFolder.path())));
+    process.start(QFile::decodeName(QByteArray::fromStdString(programFolder.file("folimor"))),
+                  qtArguments);
+    ProgramResult result;
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit) {
+      ADD_FAILURE() << "the program did not end normally";
+      return result;
+    }
+    result.exitCode = process.exitCode();
+    result.out = process.readAllStandardOutput().toStdString();
+    result.err = process.readAllStandardError().toStdString();
+    return result;
+  }
+
+  std::string page(const std::string& name) const { return programFolder.file("book/" + name); }
+
+  static constexpr const char* kPreferences = "[Option]\r\nFinishAndBrowser=0\r\n";
+  ScratchFolder programFolder;
+  ScratchFolder workFolder;
+  ScratchFolder runtimeFolder;
+};
+
+TEST_F(BatchRunTest, WritesThePagesPrintsTheReportAndLeavesThePreferences) {
+  const ProgramResult result = run({page("ch02.txt"), page("ch01.txt")});
+
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, "情報\n以下 2 個のﾌｧｲﾙを作成しました。\n" + page("ch01.html") + "\n" +
+                            page("ch02.html") + "\n");
+  EXPECT_EQ(result.err, "");
+  EXPECT_TRUE(programFolder.exists("book/ch01.html"));
+  EXPECT_TRUE(programFolder.exists("book/ch02.html"));
+  EXPECT_EQ(programFolder.read("folimor.ini"), kPreferences);
+}
+
+TEST_F(BatchRunTest, ErrorIsPrintedAndEndsTheBatchWithStatusOne) {
+  programFolder.write("book/contents.txt", "No page number\r\n");
+
+  const ProgramResult result = run({page("ch01.txt"), page("contents.txt"), page("ch02.txt")});
+
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "Folimor ver1.1\n'' は数値ではありません.\n");
+  EXPECT_FALSE(programFolder.exists("book/ch02.html"));
+  EXPECT_EQ(programFolder.read("folimor.ini"), kPreferences);
+}
+
+TEST_F(BatchRunTest, RelativeArgumentIsTakenFromTheProgramFolder) {
+  const ProgramResult result = run({"book/ch01.txt"});
+
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, "情報\n以下 1 個のﾌｧｲﾙを作成しました。\nbook/ch01.html\n");
+  EXPECT_TRUE(programFolder.exists("book/ch01.html"));
+  EXPECT_TRUE(std::filesystem::is_empty(workFolder.path()));
+}
+
+TEST_F(BatchRunTest, ArgumentsThatAreNoTextFilesArePassedOverSilently) {
+  // "-platform xcb" would make the program look for a display if it were taken as Qt's option.
+  const ProgramResult result = run({"book/notes.md", "-platform", "xcb"});
+
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "");
+}
+
+}  // namespace
+}  // namespace folimor
+
+#endif  // FOLIMOR_EXECUTABLE
