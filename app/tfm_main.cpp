@@ -55,6 +55,8 @@ void TfmMain::FormCreate(const std::string& programPath,
 }
 
 void TfmMain::showCentred() {
+  // With its native window in place the window knows its frame, where the system tells it.
+  create();
   QRect frame = frameGeometry();
   frame.moveCenter(screen()->geometry().center());
   move(frame.topLeft());

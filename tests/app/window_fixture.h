@@ -33,6 +33,16 @@ class WatchingPresenter : public RecordingPresenter {
   std::function<void()> whileShown;
 };
 
+// A recording page opener that also lets a test look around while a page is being opened.
+class WatchingPageOpener : public RecordingPageOpener {
+ public:
+  void openPage(const std::string& pagePath) override {
+    if (whileOpening) whileOpening();
+    RecordingPageOpener::openPage(pagePath);
+  }
+  std::function<void()> whileOpening;
+};
+
 // A window started from a program folder of its own: the program is <folder>/folimor, so its
 // preferences file is <folder>/folimor.ini.  Start-up makes the program's folder current; the
 // test's own is restored at the end.
@@ -69,7 +79,7 @@ class WindowTest : public ::testing::Test {
   CodePage codePage{"UTF-8"};
   Collator collator{codePage, "en_US.UTF-8"};
   WatchingPresenter presenter;
-  RecordingPageOpener opener;
+  WatchingPageOpener opener;
   ProgramServices services{codePage, collator, presenter, opener};
   std::unique_ptr<TfmMain> window;
 

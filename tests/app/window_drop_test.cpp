@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QUrl>
+#include <QWindow>
+
+#include "tests/app/window_fixture.h"
+
+namespace folimor {
+namespace {
+
+// The cursor the application shows over its windows: the override, if any.
+std::optional<Qt::CursorShape> overrideCursor() {
+  if (const QCursor* cursor = QApplication::overrideCursor()) return cursor->shape();
+  return std::nullopt;
+}
+
+// A program folder that also holds a book: a template and the settings file in use that names
+// it.  Without a preferences file both end-of-run options are ticked.
+class WindowDropTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    folder.write("page.html", "<p>%BODY%</p>");
+    folder.write("default.wqz",
+                 "[Pattern]\r\nModelFile=" + folder.file("page.html") + "\r\nBody=%BODY%\r\n");
+    startActive();
+  }
+
+  // Writes the sources and gives their URLs.
+  QList<QUrl> sources(const std::vector<std::string>& names) const {
+    QList<QUrl> urls;
+    for (const std::string& name : names) {
+      folder.write(name, "Text of " + name + "\r\n");
+      urls.push_back(QUrl::fromLocalFile(QString::fromStdString(folder.file(name))));
+    }
+    return urls;
+  }
+
+  // Drags `mimeData` over the middle of `target` and drops it there, as the system hands a drop
+  // to the window.  True when the drop was accepted.
+  bool dropOn(const char* target, const QMimeData& mimeData) {
+    QWidget* widget = control(target);
+    const QPoint at = widget->mapTo(window.get(), widget->rect().center());
+    QWindow* nativeWindow = window->windowHandle();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mimeData, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(nativeWindow, &enter);
+    if (!enter.isAccepted()) {
+      QDragLeaveEvent leave;
+      QApplication::sendEvent(nativeWindow, &leave);
+      return false;
+    }
+    QDropEvent drop(at, Qt::CopyAction, &mimeData, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(nativeWindow, &drop);
+    return drop.isAccepted();
+  }
+
+  bool dropOn(const char* target, const QList<QUrl>& urls) {
+    QMimeData mimeData;
+    mimeData.setUrls(urls);
+    return dropOn(target, mimeData);
+  }
+
+  std::string reportOf(const std::vector<std::string>& pages) const {
+    std::string report = "以下 " + std::to_string(pages.size()) + " 個のﾌｧｲﾙを作成しました。";
+    for (const std::string& page : pages) report += "\r\n" + folder.file(page);
+    return report;
+  }
+};
+
+TEST_F(WindowDropTest, DroppedFilesAreConvertedReportedAndTheFirstPageOpened) {
+  std::vector<std::optional<Qt::CursorShape>> cursorWhileOpening, cursorWhileShown;
+  opener.whileOpening = [&] { cursorWhileOpening.push_back(overrideCursor()); };
+  presenter.whileShown = [&] { cursorWhileShown.push_back(overrideCursor()); };
+
+  EXPECT_TRUE(dropOn("edBody", sources({"ch02.txt", "ch01.txt"})));
+
+  EXPECT_NE(folder.read("ch01.html").find("<p>Text of ch01.txt<BR>"), std::string::npos);
+  EXPECT_NE(folder.read("ch02.html").find("<p>Text of ch02.txt<BR>"), std::string::npos);
+  EXPECT_TRUE(presenter.errorReports.empty());
+  ASSERT_EQ(presenter.boxes.size(), 1u);
+  EXPECT_EQ(presenter.boxes[0].text, reportOf({"ch01.html", "ch02.html"}));
+  EXPECT_EQ(presenter.boxes[0].kind, MessageKind::Information);
+  EXPECT_EQ(opener.opened, std::vector<std::string>{folder.file("ch01.html")});
+  // The wait cursor shows while the run works, but not over its boxes nor after it.
+  EXPECT_EQ(cursorWhileOpening, (std::vector<std::optional<Qt::CursorShape>>{Qt::WaitCursor}));
+  EXPECT_EQ(cursorWhileShown, (std::vector<std::optional<Qt::CursorShape>>{std::nullopt}));
+  EXPECT_EQ(overrideCursor(), std::nullopt);
+}
+
+TEST_F(WindowDropTest, DroppedPathsArriveWhole) {
+  const std::string deepFolder = std::string(120, 'd') + "/" + std::string(120, 'e') + "/本 の 頁";
+  const QList<QUrl> urls = sources({deepFolder + "/p01.txt"});
+  ASSERT_GT(folder.file(deepFolder + "/p01.txt").size(), 254u);
+  EXPECT_TRUE(dropOn("lbPattern", urls));
+  EXPECT_TRUE(folder.exists(deepFolder + "/p01.html"));
+  ASSERT_EQ(presenter.boxes.size(), 1u);
+  EXPECT_EQ(presenter.boxes[0].text, reportOf({deepFolder + "/p01.html"}));
+}
+
+TEST_F(WindowDropTest, ErrorEndsTheDropRunAndTheWindowStaysUsable) {
+  EXPECT_TRUE(dropOn("edLine", sources({"p1.txt", "notes.txt", "p3.txt"})));
+  EXPECT_EQ(presenter.errorReports, std::vector<std::string>{"'' は数値ではありません"});
+  EXPECT_TRUE(folder.exists("p1.html"));
+  EXPECT_FALSE(folder.exists("p3.html"));
+  EXPECT_TRUE(presenter.boxes.empty());
+  EXPECT_TRUE(opener.opened.empty());
+  EXPECT_EQ(overrideCursor(), std::nullopt);
+
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(dropOn("rgRep", sources({"p3.txt"})));
+  ASSERT_EQ(presenter.boxes.size(), 1u);
+  EXPECT_EQ(presenter.boxes[0].text, reportOf({"p3.html"}));
+}
+
+TEST_F(WindowDropTest, OnlyLocalFilesAreTaken) {
+  QMimeData text;
+  text.setText(folder.file("ch01.txt").c_str());
+  EXPECT_FALSE(dropOn("edBody", text));
+  EXPECT_FALSE(dropOn("edBody", {QUrl("https://example.org/ch01.txt")}));
+
+  QList<QUrl> mixed = sources({"ch01.txt"});
+  mixed.prepend(QUrl("https://example.org/ch02.txt"));
+  EXPECT_TRUE(dropOn("edBody", mixed));
+  ASSERT_EQ(presenter.boxes.size(), 1u);
+  EXPECT_EQ(presenter.boxes[0].text, reportOf({"ch01.html"}));
+  EXPECT_EQ(control<QLineEdit>("edBody")->text(), "%BODY%");
+}
+
+}  // namespace
+}  // namespace folimor

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QScreen>
+
+#include "app/tfm_main_radio_group.h"
+#include "tests/app/window_fixture.h"
+
+namespace folimor {
+namespace {
+
+using Outcome = RunSession::StartOutcome;
+
+class WindowLifecycleTest : public WindowTest {
+ protected:
+  QString text(const char* box) const { return control<QLineEdit>(box)->text(); }
+  QString path(const std::string& name) const { return QString::fromStdString(folder.file(name)); }
+
+  std::vector<std::string> listedLabels() const {
+    const QAbstractItemModel* model = control<QListView>("lbPattern")->model();
+    std::vector<std::string> labels;
+    for (int row = 0; row < model->rowCount(); ++row) {
+      labels.push_back(model->index(row, 0).data().toString().toStdString());
+    }
+    return labels;
+  }
+
+  // The value lines of a preferences file, in the order they stand.
+  std::vector<std::string> preferenceLines() const {
+    std::vector<std::string> lines;
+    std::string contents = folder.read("folimor.ini");
+    std::size_t start = 0;
+    while (start < contents.size()) {
+      std::size_t end = contents.find("\r\n", start);
+      if (end == std::string::npos) end = contents.size();
+      const std::string line = contents.substr(start, end - start);
+      if (line.find('=') != std::string::npos) lines.push_back(line);
+      start = end + 2;
+    }
+    return lines;
+  }
+};
+
+TEST_F(WindowLifecycleTest, StartUpShowsTheWindowWithThePreferencesAndTheSettingsInUse) {
+  folder.write("folimor.ini", "[Status]\r\nModelFileDir=" + folder.file("templates") +
+                                  "\r\nWqzFileDir=" + folder.file("settings") +
+                                  "\r\n[Option]\r\nFinishAndReport=0\r\nFinishAndBrowser=1\r\n"
+                                  "WqzFileName=" +
+                                  folder.file("book.wqz") + "\r\n");
+  folder.write("book.wqz", "[Pattern]\r\nModelFile=" + folder.file("page.html") +
+                               "\r\nBody=%BODY%\r\nPrevHTML=%PREV%\r\nNextHTML=%NEXT%\r\n"
+                               "PageNumber=%PAGE%\r\n[PatternList]\r\nName=%TITLE%,%AUTHOR%\r\n"
+                               "Value=0,1,x,1,1,Someone\r\n");
+  start();
+
+  EXPECT_EQ(window->startOutcome(), Outcome::ShowWindow);
+  EXPECT_TRUE(presenter.errorReports.empty());
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Folimor ver1.1"));
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(window->acceptDrops());
+  EXPECT_EQ(window->frameGeometry().center(), window->screen()->geometry().center());
+
+  EXPECT_FALSE(control<QCheckBox>("cbReport")->isChecked());
+  EXPECT_TRUE(control<QCheckBox>("cbBrowser")->isChecked());
+  EXPECT_EQ(text("edWqzFileName"), path("book.wqz"));
+  EXPECT_EQ(text("edFormatFile"), path("page.html"));
+  EXPECT_EQ(text("edBody"), "%BODY%");
+  EXPECT_EQ(text("edPrev"), "%PREV%");
+  EXPECT_EQ(text("edNext"), "%NEXT%");
+  EXPECT_EQ(text("edPage"), "%PAGE%");
+  EXPECT_EQ(listedLabels(), (std::vector<std::string>{"%AUTHOR%", "%TITLE%"}));
+  EXPECT_FALSE(control<QListView>("lbPattern")->selectionModel()->hasSelection());
+  // The rule editor keeps its design state.
+  EXPECT_EQ(text("edLabelName"), "");
+  EXPECT_EQ(text("edLine"), "1");
+  EXPECT_EQ(control<RadioGroup>("rgRep")->itemIndex(), 0);
+}
+
+TEST_F(WindowLifecycleTest, StartUpErrorIsReportedAndTheWindowShownAllTheSame) {
+  folder.write("default.wqz",
+               "[Pattern]\r\nBody=%BODY%\r\n[PatternList]\r\nName=%A%\r\n"
+               "Value=0,x,\r\n");
+  start();
+  EXPECT_EQ(window->startOutcome(), Outcome::ShowWindow);
+  EXPECT_EQ(presenter.errorReports, (std::vector<std::string>{"'x' は数値ではありません"}));
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(text("edBody"), "%BODY%");
+}
+
+TEST_F(WindowLifecycleTest, BatchWorkNeverShowsTheWindowNorWritesThePreferences) {
+  start({folder.file("notes.doc")});
+  EXPECT_EQ(window->startOutcome(), Outcome::BatchFinished);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_FALSE(window->acceptDrops());
+  window.reset();
+  EXPECT_FALSE(folder.exists("folimor.ini"));
+}
+
+TEST_F(WindowLifecycleTest, ClosingHidesTheWindowAndWritesThePreferencesAsTheyStand) {
+  start();
+  control<QCheckBox>("cbReport")->setChecked(false);
+  EXPECT_TRUE(window->close());
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(presenter.errorReports.empty());
+  EXPECT_EQ(preferenceLines(), (std::vector<std::string>{
+                                   "ModelFileDir=" + folder.path(),
+                                   "WqzFileDir=" + folder.path(),
+                                   "FinishAndReport=0",
+                                   "FinishAndBrowser=1",
+                                   "WqzFileName=" + folder.file("default.wqz"),
+                               }));
+}
+
+TEST_F(WindowLifecycleTest, ClosingWithAnUnwritablePreferencesFileReportsAndClosesAllTheSame) {
+  start();
+  // A folder in the preferences file's place cannot be replaced by a file.
+  folder.write("folimor.ini/keep", "");
+  std::vector<bool> visibleWhileReported;
+  presenter.whileShown = [&] { visibleWhileReported.push_back(window->isVisible()); };
+
+  EXPECT_TRUE(window->close());
+  ASSERT_EQ(presenter.errorReports.size(), 1u);
+  EXPECT_NE(presenter.errorReports[0].find("に書き込めません"), std::string::npos)
+      << presenter.errorReports[0];
+  EXPECT_EQ(visibleWhileReported, std::vector<bool>{false});
+  EXPECT_FALSE(window->isVisible());
+}
+
+}  // namespace
+}  // namespace folimor
