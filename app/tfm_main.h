@@ -17,7 +17,6 @@ class QCheckBox;
 class QFileDialog;
 class QLabel;
 class QLineEdit;
-class QListView;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
@@ -25,6 +24,7 @@ class QToolButton;
 namespace folimor {
 
 class Bevel;
+class ListBox;
 class RadioGroup;
 class UpDown;
 
@@ -106,7 +106,7 @@ class TfmMain : public QWidget, public SettingsEditors, public PreferenceControl
   QLineEdit* edNext = nullptr;
   QToolButton* spAdd = nullptr;
   QToolButton* spDelete = nullptr;
-  QListView* lbPattern = nullptr;
+  ListBox* lbPattern = nullptr;
   RadioGroup* rgRep = nullptr;
   UpDown* udLine = nullptr;
   QLineEdit* edLine = nullptr;

@@ -2,7 +2,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTabBar>
@@ -11,6 +10,7 @@
 
 #include "app/tfm_main.h"
 #include "app/tfm_main_bevel.h"
+#include "app/tfm_main_list_box.h"
 #include "app/tfm_main_radio_group.h"
 #include "app/up_down.h"
 #include "app/window_picture.h"
@@ -174,15 +174,9 @@ void TfmMain::createProcessingPage() {
   edPrev = createEdit(TabSheet1, "edPrev", {360, 84, 73, 20},
                       QStringLiteral("前のﾍﾟｰｼﾞのﾌｧｲﾙ名に置換されるﾗﾍﾞﾙを指定します"));
 
-  lbPattern = placed(new QListView(TabSheet1), "lbPattern", {8, 112, 89, 89});
+  lbPattern = placed(new ListBox(TabSheet1), "lbPattern", {8, 112, 89, 89});
   lbPattern->setToolTip(QStringLiteral("変換時に適用されるﾗﾍﾞﾙのﾘｽﾄです"));
   lbPattern->setModel(&patternListModel_);
-  lbPattern->setSelectionMode(QAbstractItemView::SingleSelection);
-  lbPattern->setUniformItemSizes(true);
-  lbPattern->setTextElideMode(Qt::ElideNone);
-  lbPattern->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  lbPattern->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  lbPattern->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
   spAdd = createFlatButton(TabSheet1, "spAdd", {104, 120, 23, 22}, QStringLiteral("<<"),
                            QStringLiteral("ﾘｽﾄに追加します"));

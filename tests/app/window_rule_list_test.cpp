@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <QListView>
+#include <QScrollBar>
+#include <QTest>
+
+#include "app/pattern_list_model.h"
+#include "tests/app/window_fixture.h"
+
+namespace folimor {
+namespace {
+
+class WindowRuleListTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    startActive();
+    list = control<QListView>("lbPattern");
+    for (const char* label : {"%B%", "%D%", "%F%"})
+      window->patternList().AddPattern(label, 0, 1, "");
+  }
+
+  void clickRow(int row) {
+    const QRect rowRect = list->visualRect(list->model()->index(row, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowRect.center());
+  }
+
+  // The selected label, or "" when nothing is selected.
+  std::string selectedLabel() const {
+    const QModelIndexList selected = list->selectionModel()->selectedIndexes();
+    if (selected.isEmpty()) return "";
+    EXPECT_EQ(selected.size(), 1);
+    return selected.front().data().toString().toStdString();
+  }
+
+  QListView* list = nullptr;
+};
+
+TEST_F(WindowRuleListTest, SelectionStaysOnItsRuleUntilThatRuleGoes) {
+  TPatternList& rules = window->patternList();
+  clickRow(1);
+  EXPECT_EQ(selectedLabel(), "%D%");
+  rules.AddPattern("%A%", 0, 1, "");
+  rules.AddPattern("%E%", 0, 1, "");
+  EXPECT_EQ(selectedLabel(), "%D%");
+  rules.Delete(rules.IndexOfLabel("%B%"));
+  EXPECT_EQ(selectedLabel(), "%D%");
+  rules.Delete(rules.IndexOfLabel("%D%"));
+  EXPECT_EQ(selectedLabel(), "");
+  EXPECT_EQ(list->model()->rowCount(), 3);
+
+  clickRow(0);
+  EXPECT_EQ(selectedLabel(), "%A%");
+  rules.Clear();
+  EXPECT_EQ(selectedLabel(), "");
+  EXPECT_EQ(list->model()->rowCount(), 0);
+}
+
+TEST_F(WindowRuleListTest, RowsAreAsHighAsTheFontAndLongLabelsAreCutNotScrolled) {
+  TPatternList& rules = window->patternList();
+  rules.AddPattern("%A_LABEL_FAR_WIDER_THAN_THE_LIST%", 0, 1, "");
+  EXPECT_EQ(list->visualRect(list->model()->index(0, 0)).height(), 12);
+  EXPECT_EQ(list->textElideMode(), Qt::ElideNone);
+  EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+  EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+
+  for (int rule = 0; rule < 6; ++rule)
+    rules.AddPattern("%R" + std::to_string(rule) + "%", 0, 1, "");
+  QApplication::processEvents();
+  EXPECT_TRUE(list->verticalScrollBar()->isVisible());
+  EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+}
+
+TEST(PatternListModelTest, ShowsLabelsFromTheCodePage) {
+  const CodePage shiftJis("CP932");
+  const Collator collator(shiftJis, "ja_JP.UTF-8");
+  TPatternList rules(collator);
+  rules.AddPattern("\x83\x79\x81\x5B\x83\x57", 0, 1, "");  // ページ
+  const PatternListModel model(rules, shiftJis, 12);
+  ASSERT_EQ(model.rowCount(), 1);
+  EXPECT_EQ(model.index(0, 0).data().toString(), QStringLiteral("ページ"));
+  EXPECT_EQ(model.index(0, 0).data(Qt::SizeHintRole).toSize().height(), 12);
+}
+
+}  // namespace
+}  // namespace folimor
