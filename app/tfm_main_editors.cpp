@@ -27,6 +27,8 @@ std::string TfmMain::editorText(const QLineEdit* editor) const {
 
 void TfmMain::setEditorText(QLineEdit* editor, const std::string& text) {
   editor->setText(QString::fromStdString(codePage_.toUtf8(text)));
+  // A text too long for its box shows from its beginning.
+  editor->setCursorPosition(0);
 }
 
 std::string TfmMain::fieldText(SettingsField field) const { return editorText(fieldEditor(field)); }
