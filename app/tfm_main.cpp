@@ -8,6 +8,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShowEvent>
 #include <QUrl>
@@ -25,6 +26,7 @@ bool holdsLocalFiles(const QMimeData* mimeData) {
 // The dropped files in the drop's order, whole, as the system names them.
 std::vector<std::string> localFilePaths(const QMimeData* mimeData) {
   std::vector<std::string> paths;
+  if (!mimeData) return paths;
   for (const QUrl& url : mimeData->urls()) {
     if (url.isLocalFile()) paths.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
   }
@@ -73,6 +75,11 @@ void TfmMain::showEvent(QShowEvent* event) {
 void TfmMain::FormShow() { setAcceptDrops(true); }
 
 void TfmMain::closeEvent(QCloseEvent* event) {
+  // A run's boxes keep the window open until the run has finished.
+  if (runInProgress_) {
+    event->ignore();
+    return;
+  }
   FormClose();
   event->accept();
 }
@@ -82,22 +89,27 @@ void TfmMain::FormClose() {
   session_.writePreferencesAtClose();
 }
 
+// Runs never overlap: while one works or shows its boxes, the window takes no further drop.
+bool TfmMain::takesDrop(const QMimeData* mimeData) const {
+  return !runInProgress_ && holdsLocalFiles(mimeData);
+}
+
 void TfmMain::dragEnterEvent(QDragEnterEvent* event) {
-  if (holdsLocalFiles(event->mimeData())) event->acceptProposedAction();
+  if (takesDrop(event->mimeData())) event->acceptProposedAction();
 }
 
 void TfmMain::dragMoveEvent(QDragMoveEvent* event) {
-  if (holdsLocalFiles(event->mimeData())) event->acceptProposedAction();
+  if (takesDrop(event->mimeData())) event->acceptProposedAction();
 }
 
 void TfmMain::dropEvent(QDropEvent* event) {
-  const std::vector<std::string> paths = localFilePaths(event->mimeData());
-  if (paths.empty()) return;
-  WMDropFiles(paths);
+  if (!takesDrop(event->mimeData())) return;
+  WMDropFiles(localFilePaths(event->mimeData()));
   event->acceptProposedAction();
 }
 
 void TfmMain::WMDropFiles(const std::vector<std::string>& paths) {
+  const QScopedValueRollback<bool> running(runInProgress_, true);
   WaitCursorPresenter::Run run(presenter_);
   session_.dropRun(paths);
 }

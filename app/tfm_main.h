@@ -17,6 +17,7 @@ class QCheckBox;
 class QFileDialog;
 class QLabel;
 class QLineEdit;
+class QMimeData;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
@@ -70,6 +71,7 @@ class TfmMain : public QWidget, public SettingsEditors, public PreferenceControl
   void FormShow();
   void FormClose();
   void WMDropFiles(const std::vector<std::string>& paths);
+  bool takesDrop(const QMimeData* mimeData) const;
   void showCentred();
 
   // Layout, in tfm_main_layout.cpp.
@@ -92,6 +94,7 @@ class TfmMain : public QWidget, public SettingsEditors, public PreferenceControl
   WaitCursorPresenter presenter_;
   RunSession session_;
   RunSession::StartOutcome startOutcome_ = RunSession::StartOutcome::ShowWindow;
+  bool runInProgress_ = false;
 
   // The window's components.
   QFileDialog* OpenDialog1 = nullptr;

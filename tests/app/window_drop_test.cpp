@@ -119,6 +119,22 @@ TEST_F(WindowDropTest, ErrorEndsTheDropRunAndTheWindowStaysUsable) {
   EXPECT_EQ(presenter.boxes[0].text, reportOf({"p3.html"}));
 }
 
+TEST_F(WindowDropTest, WhileARunShowsItsReportTheWindowTakesNoDropAndStaysOpen) {
+  std::vector<bool> droppedWhileShown, closedWhileShown;
+  presenter.whileShown = [&] {
+    if (!droppedWhileShown.empty()) return;
+    droppedWhileShown.push_back(dropOn("edBody", sources({"ch09.txt"})));
+    closedWhileShown.push_back(window->close());
+  };
+  EXPECT_TRUE(dropOn("edBody", sources({"ch01.txt"})));
+  EXPECT_EQ(droppedWhileShown, std::vector<bool>{false});
+  EXPECT_EQ(closedWhileShown, std::vector<bool>{false});
+  EXPECT_FALSE(folder.exists("ch09.html"));
+  EXPECT_FALSE(folder.exists("folimor.ini"));
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(presenter.boxes.size(), 1u);
+}
+
 TEST_F(WindowDropTest, OnlyLocalFilesAreTaken) {
   QMimeData text;
   text.setText(folder.file("ch01.txt").c_str());
