@@ -47,8 +47,6 @@ TfmMain::TfmMain(const ProgramServices& services, const std::string& programPath
   FormCreate(programPath, arguments);
 }
 
-TfmMain::~TfmMain() = default;
-
 void TfmMain::FormCreate(const std::string& programPath,
                          const std::vector<std::string>& arguments) {
   setWindowTitle(QString::fromUtf8(kApplicationTitle));

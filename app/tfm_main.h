@@ -41,7 +41,6 @@ class TfmMain : public QWidget, public SettingsEditors, public PreferenceControl
   // batch run over `arguments` or the window shown centred.
   TfmMain(const ProgramServices& services, const std::string& programPath,
           const std::vector<std::string>& arguments, QWidget* parent = nullptr);
-  ~TfmMain() override;
 
   RunSession::StartOutcome startOutcome() const { return startOutcome_; }
 
