@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 
 #include "conversion/page_names.h"
-#include "test_support.h"
+#include "tests/support/temp_folder.h"
 
 namespace folimor {
 namespace {
@@ -85,13 +84,13 @@ TEST(LongPathNameTest, LooksUpEachComponentOnceFromTheRootOutwards) {
 TEST(LongPathNameTest, KeepsNamesAsGivenOnACaseSensitiveFolder) {
   const CodePage utf8("UTF-8");
   const PathSyntax posix = PathSyntax::native(utf8);
-  const testsupport::TempFolder folder;
-  std::filesystem::create_directory(folder / "Book");
+  const testing::TempFolder folder;
   folder.write("Book/chapter01.txt", "text");
   CachingDirectoryLookup lookup;
   for (const std::string& path :
-       {folder / "Book/chapter01.txt", folder / "BOOK/chapter01.txt", folder / "Book/CHAPTER01.TXT",
-        folder / "Missing/deeper/chapter01.txt", folder / "Book/", std::string("/")}) {
+       {folder.file("Book/chapter01.txt"), folder.file("BOOK/chapter01.txt"),
+        folder.file("Book/CHAPTER01.TXT"), folder.file("Missing/deeper/chapter01.txt"),
+        folder.file("Book/"), std::string("/")}) {
     EXPECT_EQ(ExpandLongPathName(path, posix, lookup), path);
   }
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/error.h"
+#include "tests/support/error_message.h"
 
 namespace folimor {
 namespace {
@@ -51,12 +51,8 @@ TEST(PageNamesTest, FailsWithoutAPageNumberNamingTheTrailingDigits) {
       {"p99999999999999999999999.txt", "'99999999999999999999999' は数値ではありません"},
   };
   for (const auto& c : cases) {
-    try {
-      MakePageNames(c.source, posix);
-      ADD_FAILURE() << c.source << " was given a page number";
-    } catch (const Error& error) {
-      EXPECT_EQ(std::string(error.what()), c.message) << c.source;
-    }
+    EXPECT_EQ(testing::errorMessage([&] { MakePageNames(c.source, posix); }), c.message)
+        << c.source;
   }
 }
 

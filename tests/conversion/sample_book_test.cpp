@@ -5,24 +5,26 @@
 #include <vector>
 
 #include "conversion/text_converter.h"
-#include "test_support.h"
+#include "tests/conversion/recording_message_boxes.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/temp_folder.h"
 
 namespace folimor {
 namespace {
 
-using testsupport::readBytes;
+using testing::readBytes;
 
 // The sample book with the rules of the sample settings file (default.wqz).
 TEST(SampleBookTest, ConvertsIntoLinkedPages) {
   const std::string examples = FOLIMOR_EXAMPLES_DIR;
-  const testsupport::TempFolder book;
+  const testing::TempFolder book;
   std::filesystem::copy(examples + "/book", book.path());
 
   const CodePage codePage("UTF-8");
   const Collator collator(codePage, "en_US.UTF-8");
   const PathSyntax paths = PathSyntax::native(codePage);
   CachingDirectoryLookup lookup;
-  testsupport::RecordingMessageBoxes messages;
+  testing::RecordingMessageBoxes messages;
   std::vector<std::string> processedFiles;
   ConversionContext context{paths, lookup, messages, processedFiles};
   TPatternList rules(collator);
@@ -32,12 +34,12 @@ TEST(SampleBookTest, ConvertsIntoLinkedPages) {
       examples + "/template.html", "%BODY%", "%PREV%", "%NEXT%", "%PAGE%", rules};
 
   for (const char* name : {"chapter01.txt", "chapter02.txt", "chapter03.txt"}) {
-    EXPECT_TRUE(ConvertTextFile(settings, book / name, context)) << name;
+    EXPECT_TRUE(ConvertTextFile(settings, book.file(name), context)) << name;
   }
   EXPECT_TRUE(messages.shown.empty());
   EXPECT_EQ(processedFiles.size(), 3u);
 
-  const std::string page = readBytes(book / "chapter02.html");
+  const std::string page = readBytes(book.file("chapter02.html"));
   EXPECT_NE(page.find("<title>Chapter 2: A Visitor in the Storm - Folimor sample book</title>\r\n"),
             std::string::npos);
   EXPECT_NE(page.find("<h1>Chapter 2: A Visitor in the Storm</h1>"), std::string::npos);
@@ -46,7 +48,7 @@ TEST(SampleBookTest, ConvertsIntoLinkedPages) {
   EXPECT_NE(page.find("<span>Page 2</span>"), std::string::npos);
   EXPECT_NE(page.find("<p>\r\nThe man at the door was soaked through"), std::string::npos);
   EXPECT_EQ(page.find('%'), std::string::npos) << "a label was left in the page";
-  EXPECT_NE(readBytes(book / "chapter01.html").find("<a href=\"index.html\" rel=\"prev\">"),
+  EXPECT_NE(readBytes(book.file("chapter01.html")).find("<a href=\"index.html\" rel=\"prev\">"),
             std::string::npos);
 }
 

@@ -1,36 +1,33 @@
 #include "conversion/text_converter.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "platform/error.h"
-#include "test_support.h"
+#include "tests/conversion/recording_message_boxes.h"
+#include "tests/support/error_message.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/file_conditions.h"
+#include "tests/support/rules.h"
+#include "tests/support/temp_folder.h"
 
 namespace folimor {
 namespace {
 
 using namespace std::string_literals;
-using testsupport::readBytes;
-
-struct Rule {
-  std::string label;
-  int kind;
-  int line;
-  std::string text;
-};
+using testing::readBytes;
+using testing::Rule;
 
 class ConvertTextFileTest : public ::testing::Test {
  protected:
   void setRules(const std::vector<Rule>& list) {
     rules.Clear();
-    for (const Rule& rule : list) rules.AddPattern(rule.label, rule.kind, rule.line, rule.text);
+    testing::addRules(rules, list);
   }
 
   // Starts a new run: directory listings are read afresh, messages and the list are emptied.
@@ -52,26 +49,21 @@ class ConvertTextFileTest : public ::testing::Test {
     return readBytes(paths.withExtension(path, ".html"));
   }
 
-  // The message of the error that converting `path` ends with; empty when there is none.
-  std::string errorConverting(const std::string& path) {
-    try {
-      convertFile(path);
-    } catch (const Error& error) {
-      return error.what();
-    }
-    return {};
+  // The message of the error that converting `path` ends with; nothing when there is none.
+  std::optional<std::string> errorConverting(const std::string& path) {
+    return testing::errorMessage([&] { convertFile(path); });
   }
 
   const CodePage codePage{"UTF-8"};
   const Collator collator{codePage, "en_US.UTF-8"};
   const PathSyntax paths = PathSyntax::native(codePage);
   std::unique_ptr<CachingDirectoryLookup> lookup = std::make_unique<CachingDirectoryLookup>();
-  testsupport::RecordingMessageBoxes messages;
+  testing::RecordingMessageBoxes messages;
   std::vector<std::string> processedFiles;
   TPatternList rules{collator};
-  const testsupport::TempFolder folder;
+  const testing::TempFolder folder;
   TConversionSettings settings{
-      folder / "template.html", "%BODY%", "%PREV%", "%NEXT%", "%PAGE%", rules};
+      folder.file("template.html"), "%BODY%", "%PREV%", "%NEXT%", "%PAGE%", rules};
 };
 
 TEST_F(ConvertTextFileTest, FillsTheTemplateInStepOrder) {
@@ -196,44 +188,19 @@ TEST_F(ConvertTextFileTest, ListsTheSourceEveryTimeAndOverwritesItsPage) {
   EXPECT_EQ(processedFiles, (std::vector<std::string>{source, source}));
 }
 
-// Lowers this process's file size limit while it lives, so that a longer write fails with EFBIG
-// (SIGXFSZ ignored meanwhile).
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) : previousHandler_(signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    rlimit lowered = saved_;
-    lowered.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &lowered);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    signal(SIGXFSZ, previousHandler_);
-  }
-
- private:
-  sighandler_t previousHandler_;
-  rlimit saved_{};
-};
-
 TEST_F(ConvertTextFileTest, AFailedWriteLeavesTheOldPageWhole) {
   folder.write("template.html", "%BODY%");
   const std::string source = folder.write("p1.txt", std::string(4096, 'x'));
   const std::string page = folder.write("p1.html", "the old page");
-  std::string message;
+  std::optional<std::string> message;
   {
-    const FileSizeLimit limit(1024);
+    const testing::FileSizeLimit limit(1024);
     message = errorConverting(source);
   }
   EXPECT_EQ(message, "ストリームへの書き込みエラー");
   EXPECT_EQ(readBytes(page), "the old page");
   EXPECT_EQ(processedFiles, std::vector<std::string>{source});
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-    names.push_back(entry.path().filename());
-  }
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"p1.html", "p1.txt", "template.html"}));
+  EXPECT_EQ(folder.entries(), (std::set<std::string>{"p1.html", "p1.txt", "template.html"}));
 }
 
 TEST_F(ConvertTextFileTest, ReportsEachFailureAndListsWhatPassedTheFirstChecks) {
@@ -273,8 +240,8 @@ TEST_F(ConvertTextFileTest, ReportsEachFailureAndListsWhatPassedTheFirstChecks) 
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const testsupport::TempFolder book;
-    const std::string source = book / c.sourceName;
+    const testing::TempFolder book;
+    const std::string source = book.file(c.sourceName);
     const std::string page = paths.withExtension(source, ".html");
     if (c.source == Source::Folder) {
       std::filesystem::create_directory(source);

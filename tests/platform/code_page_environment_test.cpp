@@ -4,12 +4,10 @@
 #include <string>
 
 #include "platform/code_page.h"
-#include "tests/platform/locale_variables.h"
+#include "tests/support/environment_variables.h"
 
 namespace folimor {
 namespace {
-
-using testing::LocaleVariables;
 
 struct EnvironmentCase {
   std::optional<std::string> lcAll;
@@ -20,7 +18,7 @@ struct EnvironmentCase {
 };
 
 TEST(CodePageEnvironmentTest, TakesTheCharsetOfTheLocaleThatRulesCharacters) {
-  const LocaleVariables restore;
+  testing::EnvironmentVariables locale({"LC_ALL", "LC_CTYPE", "LANG"});
   const std::nullopt_t unset = std::nullopt;
   const EnvironmentCase cases[] = {
       {unset, unset, unset, CodePageFamily::Utf8, "UTF-8"},
@@ -37,9 +35,9 @@ TEST(CodePageEnvironmentTest, TakesTheCharsetOfTheLocaleThatRulesCharacters) {
       {"", "zh_CN.GBK", "", CodePageFamily::OtherDoubleByte, "GBK"},
   };
   for (const EnvironmentCase& c : cases) {
-    LocaleVariables::set("LC_ALL", c.lcAll);
-    LocaleVariables::set("LC_CTYPE", c.lcCtype);
-    LocaleVariables::set("LANG", c.lang);
+    locale.set("LC_ALL", c.lcAll);
+    locale.set("LC_CTYPE", c.lcCtype);
+    locale.set("LANG", c.lang);
     SCOPED_TRACE(c.lcAll.value_or("-") + " " + c.lcCtype.value_or("-") + " " +
                  c.lang.value_or("-"));
     const CodePage codePage = CodePage::fromEnvironment();

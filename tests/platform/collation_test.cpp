@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "tests/platform/locale_variables.h"
+#include "tests/support/environment_variables.h"
 
 namespace folimor {
 namespace {
@@ -45,13 +45,13 @@ TEST(CollatorTest, ComparesCodePageBytesAsTheirCharacters) {
 }
 
 TEST(CollatorTest, FromEnvironmentPrefersLcAllThenLcCollateThenLang) {
-  const testing::LocaleVariables restore;
+  testing::EnvironmentVariables locale({"LC_ALL", "LC_COLLATE", "LANG"});
   const CodePage utf8("UTF-8");
   // Swedish sorts "ö" after "z"; the root order puts it with "o".
-  testing::LocaleVariables::set("LANG", "C");
-  testing::LocaleVariables::set("LC_COLLATE", "sv_SE.UTF-8");
+  locale.set("LANG", "C");
+  locale.set("LC_COLLATE", "sv_SE.UTF-8");
   EXPECT_GT(Collator::fromEnvironment(utf8)->compare("ö", "z"), 0);
-  testing::LocaleVariables::set("LC_ALL", "en_US.UTF-8");
+  locale.set("LC_ALL", "en_US.UTF-8");
   EXPECT_LT(Collator::fromEnvironment(utf8)->compare("ö", "z"), 0);
 }
 

@@ -3,13 +3,13 @@
 #include <filesystem>
 
 #include "platform/file_io.h"
-#include "tests/platform/scratch_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace folimor {
 namespace {
 
 TEST(CurrentFolderTest, ChangesToAFolderAndReportsItWithoutFinalDelimiter) {
-  const testing::ScratchFolder folder;
+  const testing::TempFolder folder;
   const std::string previous = currentFolder();
   changeCurrentFolder(folder.prefix());
   const std::string changed = currentFolder();

@@ -6,24 +6,23 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/file_io.h"
-#include "tests/platform/scratch_folder.h"
+#include "tests/support/current_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace folimor {
 namespace {
 
-using testing::ScratchFolder;
-using testing::writeBytes;
+using testing::TempFolder;
 
 class DirectoryLookupTest : public ::testing::Test {
  protected:
   DirectoryLookupTest() {
-    writeBytes(folder.file("Chapter01.txt"), "");
+    folder.write("Chapter01.txt", "");
     std::filesystem::create_directory(folder.file("Novels 2006"));
     symlink("nowhere", folder.file("dangling").c_str());
   }
 
-  ScratchFolder folder;
+  TempFolder folder;
   CachingDirectoryLookup lookup;
 };
 
@@ -47,7 +46,7 @@ TEST_F(DirectoryLookupTest, GivesStoredNamesOfEntriesThatExist) {
 
 TEST_F(DirectoryLookupTest, FindsAnEntryMadeAfterTheFolderWasRead) {
   ASSERT_EQ(lookup.storedName(folder.prefix(), "Chapter01.txt"), "Chapter01.txt");
-  writeBytes(folder.file("Chapter02.txt"), "");
+  folder.write("Chapter02.txt", "");
   EXPECT_EQ(lookup.storedName(folder.prefix(), "Chapter02.txt"), "Chapter02.txt");
 }
 
@@ -58,13 +57,9 @@ TEST_F(DirectoryLookupTest, AnEntryRenamedAfterTheFolderWasReadKeepsItsNewName) 
 }
 
 TEST_F(DirectoryLookupTest, AnEmptyFolderMeansTheCurrentFolder) {
-  const std::string previous = currentFolder();
-  changeCurrentFolder(folder.prefix());
-  const std::optional<std::string> stored = lookup.storedName("", "Chapter01.txt");
-  const std::optional<std::string> missing = lookup.storedName("", "missing.txt");
-  changeCurrentFolder(previous);
-  EXPECT_EQ(stored, "Chapter01.txt");
-  EXPECT_EQ(missing, std::nullopt);
+  const testing::CurrentFolder inFolder(folder.prefix());
+  EXPECT_EQ(lookup.storedName("", "Chapter01.txt"), "Chapter01.txt");
+  EXPECT_EQ(lookup.storedName("", "missing.txt"), std::nullopt);
 }
 
 }  // namespace

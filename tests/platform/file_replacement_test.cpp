@@ -1,24 +1,32 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "platform/file_io.h"
-#include "tests/platform/file_conditions.h"
-#include "tests/platform/scratch_folder.h"
+#include "tests/support/file_conditions.h"
+#include "tests/support/temp_folder.h"
 
 namespace folimor {
 namespace {
 
-using testing::permissionBits;
 using testing::readBytes;
-using testing::writeBytes;
+
+// The permission bits of the file at `path`.
+mode_t permissionBits(const std::string& path) {
+  struct stat status {};
+  stat(path.c_str(), &status);
+  return status.st_mode & 07777;
+}
 
 class FileReplacementTest : public ::testing::Test {
  protected:
   using Names = std::set<std::string>;
-  testing::ScratchFolder folder;
+  testing::TempFolder folder;
 };
 
 TEST_F(FileReplacementTest, NewFileGetsTheModeTheUmaskLeaves) {
@@ -34,8 +42,7 @@ TEST_F(FileReplacementTest, NewFileGetsTheModeTheUmaskLeaves) {
 
 TEST_F(FileReplacementTest, ExistingFileKeepsItsModeAndGetsTheNewBytesOnly) {
   const testing::Umask umask(022);
-  const std::string page = folder.file("page.html");
-  writeBytes(page, "old contents, longer than the new");
+  const std::string page = folder.write("page.html", "old contents, longer than the new");
   chmod(page.c_str(), 0640);
   ASSERT_TRUE(replaceFileContents(page, "new").ok());
   EXPECT_EQ(readBytes(page), "new");
@@ -46,7 +53,7 @@ TEST_F(FileReplacementTest, ExistingFileKeepsItsModeAndGetsTheNewBytesOnly) {
 }
 
 TEST_F(FileReplacementTest, ReplacesWhatSymbolicLinksPointTo) {
-  writeBytes(folder.file("real.html"), "old");
+  folder.write("real.html", "old");
   symlink("real.html", folder.file("link.html").c_str());
   symlink(folder.file("link.html").c_str(), folder.file("chain.html").c_str());
   symlink("made.html", folder.file("dangling.html").c_str());
@@ -62,7 +69,7 @@ TEST_F(FileReplacementTest, ReplacesWhatSymbolicLinksPointTo) {
 
 TEST_F(FileReplacementTest, FailuresToCreateLeaveEverythingAsItWas) {
   std::filesystem::create_directory(folder.file("page.html"));
-  writeBytes(folder.file("page.html/inside.txt"), "kept");
+  folder.write("page.html/inside.txt", "kept");
   const std::pair<std::string, int> cases[] = {
       {folder.file("page.html"), EISDIR},
       {folder.file("missing/page.html"), ENOENT},
@@ -78,8 +85,7 @@ TEST_F(FileReplacementTest, FailuresToCreateLeaveEverythingAsItWas) {
 }
 
 TEST_F(FileReplacementTest, AFailedWriteKeepsTheOldBytes) {
-  const std::string page = folder.file("page.html");
-  writeBytes(page, "the old page");
+  const std::string page = folder.write("page.html", "the old page");
   WriteResult result;
   {
     const testing::FileSizeLimit limit(1024);
@@ -92,8 +98,7 @@ TEST_F(FileReplacementTest, AFailedWriteKeepsTheOldBytes) {
 }
 
 TEST_F(FileReplacementTest, WhereNoNewFileMayBeMadeTheOldOneIsRewritten) {
-  const std::string page = folder.file("page.html");
-  writeBytes(page, "old contents, longer than the new");
+  const std::string page = folder.write("page.html", "old contents, longer than the new");
   chmod(page.c_str(), 0604);
   WriteResult rewritten;
   WriteResult created;
@@ -112,8 +117,7 @@ TEST_F(FileReplacementTest, WhereNoNewFileMayBeMadeTheOldOneIsRewritten) {
 
 TEST_F(FileReplacementTest, AFileWithoutWritePermissionIsNotReplaced) {
   if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
-  const std::string page = folder.file("page.html");
-  writeBytes(page, "protected");
+  const std::string page = folder.write("page.html", "protected");
   chmod(page.c_str(), 0444);
   const WriteResult result = replaceFileContents(page, "new");
   EXPECT_EQ(result.failure, WriteFailure::Create);

@@ -4,13 +4,12 @@
 #include <tuple>
 
 #include "platform/file_io.h"
-#include "tests/platform/scratch_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace folimor {
 namespace {
 
-using testing::ScratchFolder;
-using testing::writeBytes;
+using testing::TempFolder;
 
 std::optional<IoError> openingError(const std::string& path) {
   try {
@@ -22,19 +21,19 @@ std::optional<IoError> openingError(const std::string& path) {
 }
 
 TEST(InputFileTest, ReadsEveryByteToTheEnd) {
-  const ScratchFolder folder;
+  const TempFolder folder;
   std::string bytes(300000, 'x');
   bytes[1] = '\0';
   bytes[299999] = '\x1A';
-  writeBytes(folder.file("big.txt"), bytes);
-  writeBytes(folder.file("empty.txt"), "");
+  folder.write("big.txt", bytes);
+  folder.write("empty.txt", "");
   EXPECT_EQ(InputFile(folder.file("big.txt")).readAll(), bytes);
   EXPECT_EQ(InputFile(folder.file("empty.txt")).readAll(), "");
 }
 
 TEST(InputFileTest, FailsToOpenWithTheCodeAndMessageOfTheCause) {
-  const ScratchFolder folder;
-  writeBytes(folder.file("a.txt"), "");
+  const TempFolder folder;
+  folder.write("a.txt", "");
   const std::tuple<std::string, int, const char*> cases[] = {
       {folder.file("missing.txt"), 2, "ファイルが見つかりません"},
       {folder.prefix(), 5, "ファイルへのアクセスが拒否されました"},
@@ -49,8 +48,8 @@ TEST(InputFileTest, FailsToOpenWithTheCodeAndMessageOfTheCause) {
 }
 
 TEST(InputFileTest, ExistingFileMeansAFileThatIsNoFolder) {
-  const ScratchFolder folder;
-  writeBytes(folder.file("a.txt"), "");
+  const TempFolder folder;
+  folder.write("a.txt", "");
   EXPECT_TRUE(isExistingFile(folder.file("a.txt")));
   EXPECT_FALSE(isExistingFile(folder.prefix()));
   EXPECT_FALSE(isExistingFile(folder.file("missing.txt")));

@@ -1,24 +1,23 @@
 #include "settings/ini_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
-#include <iterator>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "file_size_limit.h"
 #include "platform/error.h"
-#include "temp_folder.h"
+#include "tests/support/error_message.h"
+#include "tests/support/file_conditions.h"
+#include "tests/support/temp_folder.h"
 
 namespace folimor {
 namespace {
 
-using testing::FileSizeLimit;
+using testing::errorMessage;
 using testing::readBytes;
-using testing::TempFolder;
 using testing::writeBytes;
 
 constexpr const char* kDefault = "(default)";
@@ -26,7 +25,7 @@ constexpr const char* kDefault = "(default)";
 class IniFileTest : public ::testing::Test {
  protected:
   CodePage utf8_{"UTF-8"};
-  TempFolder folder_;
+  testing::TempFolder folder_;
   std::string path_ = folder_.file("test.ini");
 };
 
@@ -124,12 +123,8 @@ TEST_F(IniFileTest, AFailedWriteReportsThePathAndLeavesTheOldFileWhole) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path + " <- " + c.value);
-    try {
-      WriteIniValue(c.path, "P", "K", c.value, utf8_);
-      ADD_FAILURE() << "no error";
-    } catch (const Error& error) {
-      EXPECT_EQ(std::string(error.what()), c.path + " に書き込めません");
-    }
+    EXPECT_EQ(errorMessage([&] { WriteIniValue(c.path, "P", "K", c.value, utf8_); }),
+              c.path + " に書き込めません");
     EXPECT_EQ(readBytes(path_), old);
     EXPECT_FALSE(std::filesystem::exists(noFolder));
   }
@@ -139,24 +134,19 @@ TEST_F(IniFileTest, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
   const std::string old = "[P]\r\nK=old\r\n; " + std::string(100, 'c') + "\r\n";
   writeBytes(path_, old);
   {
-    FileSizeLimit limit(1000);
+    const testing::FileSizeLimit limit(1000);
     EXPECT_THROW(WriteIniValue(path_, "P", "K", std::string(4000, 'v'), utf8_), Error);
   }
   EXPECT_EQ(readBytes(path_), old);
-  const std::filesystem::directory_iterator entries(folder_.path());
-  EXPECT_EQ(std::distance(begin(entries), end(entries)), 1) << "a leftover file";
+  EXPECT_EQ(folder_.entries(), std::set<std::string>{"test.ini"}) << "a leftover file";
 }
 
 TEST_F(IniFileTest, TheFailureMessageShowsTheCodePagePathInUtf8) {
   const CodePage cp932("CP932");
   const std::string folderInCp932 = folder_.file("\x95\x5C");  // 表
   std::filesystem::create_directory(folderInCp932);
-  try {
-    WriteIniValue(folderInCp932, "P", "K", "v", cp932);
-    ADD_FAILURE() << "no error";
-  } catch (const Error& error) {
-    EXPECT_EQ(std::string(error.what()), folder_.path() + "/表 に書き込めません");
-  }
+  EXPECT_EQ(errorMessage([&] { WriteIniValue(folderInCp932, "P", "K", "v", cp932); }),
+            folder_.path() + "/表 に書き込めません");
 }
 
 }  // namespace

@@ -7,54 +7,29 @@
 #include <string>
 #include <vector>
 
-#include "file_size_limit.h"
-#include "platform/error.h"
-#include "temp_folder.h"
+#include "tests/support/current_folder.h"
+#include "tests/support/error_message.h"
+#include "tests/support/fake_preference_controls.h"
+#include "tests/support/file_conditions.h"
+#include "tests/support/temp_folder.h"
 
 namespace folimor {
 namespace {
 
-using testing::FileSizeLimit;
-using testing::readBytes;
-using testing::TempFolder;
-using testing::writeBytes;
-
-class FakePreferenceControls : public PreferenceControls {
- public:
-  bool reportTicked() const override { return report; }
-  void setReportTicked(bool ticked) override { report = ticked; }
-  bool browserTicked() const override { return browser; }
-  void setBrowserTicked(bool ticked) override { browser = ticked; }
-  std::string wqzFileName() const override { return wqz; }
-  void setWqzFileName(const std::string& path) override { wqz = path; }
-
-  bool report = false;
-  bool browser = false;
-  std::string wqz = "(unset)";
-};
-
-// Makes a folder current while the object lives.
-class CurrentFolder {
- public:
-  explicit CurrentFolder(const std::string& folder) { std::filesystem::current_path(folder); }
-  ~CurrentFolder() { std::filesystem::current_path(saved_); }
-  CurrentFolder(const CurrentFolder&) = delete;
-  CurrentFolder& operator=(const CurrentFolder&) = delete;
-
- private:
-  std::filesystem::path saved_ = std::filesystem::current_path();
-};
+using testing::CurrentFolder;
+using testing::errorMessage;
+using testing::FakePreferenceControls;
 
 class PreferencesTest : public ::testing::Test {
  protected:
   void read(const std::string& fileText) {
-    writeBytes(folder_.file("conv.ini"), fileText);
+    folder_.write("conv.ini", fileText);
     ReadPreferences(folder_.file("conv"), syntax_, paths_, controls_);
   }
 
   CodePage utf8_{"UTF-8"};
   PathSyntax syntax_ = PathSyntax::native(utf8_);
-  TempFolder folder_;
+  testing::TempFolder folder_;
   RememberedPaths paths_;
   FakePreferenceControls controls_;
 };
@@ -90,9 +65,9 @@ TEST_F(PreferencesTest, WithoutAFileTheDefaultsComeFromTheCurrentFolder) {
   EXPECT_EQ(paths_.IniFileName, folder_.file("conv.ini"));
   EXPECT_EQ(paths_.ModelFileDir, current);
   EXPECT_EQ(paths_.WqzFileDir, current);
-  EXPECT_TRUE(controls_.report);
-  EXPECT_TRUE(controls_.browser);
-  EXPECT_EQ(controls_.wqz, current + "/default.wqz");
+  EXPECT_TRUE(controls_.reportTicked());
+  EXPECT_TRUE(controls_.browserTicked());
+  EXPECT_EQ(controls_.wqzFileName(), current + "/default.wqz");
   EXPECT_FALSE(std::filesystem::exists(paths_.IniFileName));
 }
 
@@ -103,7 +78,7 @@ TEST_F(PreferencesTest, AtTheRootTheDefaultSettingsFileIsRootSlashDefault) {
   EXPECT_EQ(paths_.IniFileName, "/conv.ini");
   EXPECT_EQ(paths_.ModelFileDir, "/");
   EXPECT_EQ(paths_.WqzFileDir, "/");
-  EXPECT_EQ(controls_.wqz, "//default.wqz");
+  EXPECT_EQ(controls_.wqzFileName(), "//default.wqz");
 }
 
 TEST_F(PreferencesTest, WhenTheCurrentFolderIsGoneTheDefaultsComeFromTheProgramsFolder) {
@@ -114,7 +89,7 @@ TEST_F(PreferencesTest, WhenTheCurrentFolderIsGoneTheDefaultsComeFromThePrograms
   ReadPreferences(folder_.file("conv"), syntax_, paths_, controls_);
   EXPECT_EQ(paths_.ModelFileDir, folder_.path());
   EXPECT_EQ(paths_.WqzFileDir, folder_.path());
-  EXPECT_EQ(controls_.wqz, folder_.file("default.wqz"));
+  EXPECT_EQ(controls_.wqzFileName(), folder_.file("default.wqz"));
 }
 
 TEST_F(PreferencesTest, OnlyAnIntegerZeroUnticksABox) {
@@ -124,11 +99,12 @@ TEST_F(PreferencesTest, OnlyAnIntegerZeroUnticksABox) {
   };
   for (const auto& [value, ticked] : cases) {
     SCOPED_TRACE(value.value_or("(absent)"));
-    controls_.report = controls_.browser = !ticked;
+    controls_.setReportTicked(!ticked);
+    controls_.setBrowserTicked(!ticked);
     read(value ? "[Option]\r\nFinishAndReport=" + *value + "\r\nFinishAndBrowser=" + *value + "\r\n"
                : "[Option]\r\n");
-    EXPECT_EQ(controls_.report, ticked);
-    EXPECT_EQ(controls_.browser, ticked);
+    EXPECT_EQ(controls_.reportTicked(), ticked);
+    EXPECT_EQ(controls_.browserTicked(), ticked);
   }
 }
 
@@ -136,14 +112,14 @@ TEST_F(PreferencesTest, PresentTextsAreTakenExactlyEvenWhenEmpty) {
   read("[Status]\r\nModelFileDir=\r\nWqzFileDir= /w \r\n[Option]\r\nWqzFileName=\r\n");
   EXPECT_EQ(paths_.ModelFileDir, "");
   EXPECT_EQ(paths_.WqzFileDir, " /w ");
-  EXPECT_EQ(controls_.wqz, "");
+  EXPECT_EQ(controls_.wqzFileName(), "");
 }
 
 TEST_F(PreferencesTest, WritesAllFiveKeysInOrderAndReadsThemBack) {
   paths_ = {folder_.file("conv.ini"), "/m", "/w"};
-  controls_.report = true;
-  controls_.browser = false;
-  controls_.wqz = "/w/n.wqz";
+  controls_.setReportTicked(true);
+  controls_.setBrowserTicked(false);
+  controls_.setWqzFileName("/w/n.wqz");
   struct Case {
     std::optional<std::string> before;
     std::string after;
@@ -159,43 +135,36 @@ TEST_F(PreferencesTest, WritesAllFiveKeysInOrderAndReadsThemBack) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before.value_or("(no file)"));
     std::filesystem::remove(paths_.IniFileName);
-    if (c.before) writeBytes(paths_.IniFileName, *c.before);
+    if (c.before) testing::writeBytes(paths_.IniFileName, *c.before);
     WritePreferences(paths_, controls_, utf8_);
-    EXPECT_EQ(readBytes(paths_.IniFileName), c.after);
+    EXPECT_EQ(testing::readBytes(paths_.IniFileName), c.after);
 
     RememberedPaths readPaths;
     FakePreferenceControls readControls;
     ReadPreferences(folder_.file("conv"), syntax_, readPaths, readControls);
     EXPECT_EQ(readPaths.ModelFileDir, "/m");
     EXPECT_EQ(readPaths.WqzFileDir, "/w");
-    EXPECT_TRUE(readControls.report);
-    EXPECT_FALSE(readControls.browser);
-    EXPECT_EQ(readControls.wqz, "/w/n.wqz");
+    EXPECT_TRUE(readControls.reportTicked());
+    EXPECT_FALSE(readControls.browserTicked());
+    EXPECT_EQ(readControls.wqzFileName(), "/w/n.wqz");
   }
 }
 
 TEST_F(PreferencesTest, AFailedWriteStopsTheLaterKeys) {
   paths_ = {folder_.file("conv.ini"), "/m", std::string(5000, 'w')};
+  std::optional<std::string> message;
   {
-    FileSizeLimit limit(1000);
-    try {
-      WritePreferences(paths_, controls_, utf8_);
-      ADD_FAILURE() << "no error";
-    } catch (const Error& error) {
-      EXPECT_EQ(std::string(error.what()), paths_.IniFileName + " に書き込めません");
-    }
+    const testing::FileSizeLimit limit(1000);
+    message = errorMessage([&] { WritePreferences(paths_, controls_, utf8_); });
   }
-  EXPECT_EQ(readBytes(paths_.IniFileName), "[Status]\r\nModelFileDir=/m\r\n");
+  EXPECT_EQ(message, paths_.IniFileName + " に書き込めません");
+  EXPECT_EQ(testing::readBytes(paths_.IniFileName), "[Status]\r\nModelFileDir=/m\r\n");
 }
 
 TEST_F(PreferencesTest, APreferencesPathThatNamesAFolderCannotBeWritten) {
   paths_.IniFileName = folder_.path();
-  try {
-    WritePreferences(paths_, controls_, utf8_);
-    ADD_FAILURE() << "no error";
-  } catch (const Error& error) {
-    EXPECT_EQ(std::string(error.what()), folder_.path() + " に書き込めません");
-  }
+  EXPECT_EQ(errorMessage([&] { WritePreferences(paths_, controls_, utf8_); }),
+            folder_.path() + " に書き込めません");
 }
 
 }  // namespace

@@ -3,30 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "fake_settings_editors.h"
-#include "file_size_limit.h"
-#include "platform/error.h"
-#include "temp_folder.h"
+#include "tests/support/error_message.h"
+#include "tests/support/fake_settings_editors.h"
+#include "tests/support/file_conditions.h"
+#include "tests/support/rules.h"
+#include "tests/support/temp_folder.h"
 
 namespace folimor {
 namespace {
 
+using testing::errorMessage;
 using testing::FakeSettingsEditors;
-using testing::FileSizeLimit;
 using testing::readBytes;
-using testing::TempFolder;
+using testing::Rule;
 using testing::writeBytes;
 using Texts = std::vector<std::string>;
-
-struct Rule {
-  std::string label;
-  int kind;
-  int line;
-  std::string text;
-};
 
 const Texts kNovelFields = {"C:\\Novel\\template.html", "%BODY%", "%PREV%", "%NEXT%", "%PAGE%"};
 const std::vector<Rule> kNovelRules = {
@@ -51,9 +46,7 @@ class SettingsFileTest : public ::testing::Test {
  protected:
   void fill(FakeSettingsEditors& editors, const Texts& fields, const std::vector<Rule>& rules) {
     editors.setFieldTexts(fields);
-    for (const Rule& rule : rules) {
-      editors.patternList().AddPattern(rule.label, rule.kind, rule.line, rule.text);
-    }
+    testing::addRules(editors.patternList(), rules);
   }
   void load(const std::string& fileText) {
     writeBytes(path_, fileText);
@@ -62,7 +55,7 @@ class SettingsFileTest : public ::testing::Test {
 
   CodePage utf8_{"UTF-8"};
   Collator collator_{utf8_, "en_US.UTF-8"};
-  TempFolder folder_;
+  testing::TempFolder folder_;
   std::string path_ = folder_.file("novel.wqz");
   FakeSettingsEditors editors_{collator_};
 };
@@ -104,7 +97,7 @@ TEST_F(SettingsFileTest, SavedSettingsLoadBackExactly) {
     FakeSettingsEditors saved(collator_);
     fill(saved, c.fields, c.rules);
     SaveSettingsFile(path_, saved, utf8_);
-    EXPECT_TRUE(readBytes(path_).value_or("").ends_with(c.listSection));
+    EXPECT_TRUE(readBytes(path_).ends_with(c.listSection));
 
     FakeSettingsEditors loaded(collator_);
     fill(loaded, kNovelFields, kNovelRules);
@@ -155,15 +148,11 @@ TEST_F(SettingsFileTest, ABadEntryEndsTheLoadKeepingWhatWasReadBeforeIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name + " / " + c.value);
     fill(editors_, {"old", "old", "old", "old", "old"}, {{"old", 0, 1, ""}});
-    try {
-      load(
-          "[Pattern]\r\nModelFile=m\r\nBody=b\r\nPrevHTML=p\r\nNextHTML=n\r\nPageNumber=g\r\n"
-          "[PatternList]\r\nName=" +
-          c.name + "\r\nValue=" + c.value + "\r\n");
-      ADD_FAILURE() << "no error";
-    } catch (const Error& error) {
-      EXPECT_EQ(std::string(error.what()), c.message);
-    }
+    const std::string file =
+        "[Pattern]\r\nModelFile=m\r\nBody=b\r\nPrevHTML=p\r\nNextHTML=n\r\nPageNumber=g\r\n"
+        "[PatternList]\r\nName=" +
+        c.name + "\r\nValue=" + c.value + "\r\n";
+    EXPECT_EQ(errorMessage([&] { load(file); }), c.message);
     EXPECT_EQ(editors_.fieldTexts(), (Texts{"m", "b", "p", "n", "g"}));
     EXPECT_EQ(editors_.rules(), c.rules);
   }
@@ -172,12 +161,8 @@ TEST_F(SettingsFileTest, ABadEntryEndsTheLoadKeepingWhatWasReadBeforeIt) {
 TEST_F(SettingsFileTest, TheBadEntryIsShownInUtf8) {
   const CodePage cp932("CP932");
   writeBytes(path_, "[PatternList]\r\nName=a\r\nValue=\x88\xEA,1,\r\n");  // 一
-  try {
-    LoadSettingsFile(path_, editors_, cp932);
-    ADD_FAILURE() << "no error";
-  } catch (const Error& error) {
-    EXPECT_EQ(std::string(error.what()), "'一' は数値ではありません");
-  }
+  EXPECT_EQ(errorMessage([&] { LoadSettingsFile(path_, editors_, cp932); }),
+            "'一' は数値ではありません");
 }
 
 TEST_F(SettingsFileTest, AMissingFileLoadsAsEmptySettingsAndIsNotCreated) {
@@ -213,15 +198,12 @@ TEST_F(SettingsFileTest, ASaveThatFailsKeepsTheKeysWrittenBeforeAndTheOldFileWho
   std::vector<Rule> rules = kNovelRules;
   rules.push_back({"%LONG%", 1, 2, std::string(5000, 'x')});
   fill(editors_, {"C:\\Novel\\template.html", "%TEXT%", "%PREV%", "%NEXT%", "%PAGE%"}, rules);
+  std::optional<std::string> message;
   {
-    FileSizeLimit limit(2000);
-    try {
-      SaveSettingsFile(path_, editors_, utf8_);
-      ADD_FAILURE() << "no error";
-    } catch (const Error& error) {
-      EXPECT_EQ(std::string(error.what()), path_ + " に書き込めません");
-    }
+    const testing::FileSizeLimit limit(2000);
+    message = errorMessage([&] { SaveSettingsFile(path_, editors_, utf8_); });
   }
+  EXPECT_EQ(message, path_ + " に書き込めません");
   std::string expected = kNovelFile;
   expected.replace(expected.find("Body=%BODY%"), 11, "Body=%TEXT%");
   expected.replace(expected.find("Name="), 5, "Name=%LONG%,");
@@ -230,12 +212,8 @@ TEST_F(SettingsFileTest, ASaveThatFailsKeepsTheKeysWrittenBeforeAndTheOldFileWho
 
 TEST_F(SettingsFileTest, SavingIntoAFolderFailsWithThePath) {
   fill(editors_, kNovelFields, kNovelRules);
-  try {
-    SaveSettingsFile(folder_.path(), editors_, utf8_);
-    ADD_FAILURE() << "no error";
-  } catch (const Error& error) {
-    EXPECT_EQ(std::string(error.what()), folder_.path() + " に書き込めません");
-  }
+  EXPECT_EQ(errorMessage([&] { SaveSettingsFile(folder_.path(), editors_, utf8_); }),
+            folder_.path() + " に書き込めません");
 }
 
 TEST_F(SettingsFileTest, CurrentConversionSettingsShowTheEditors) {

@@ -24,8 +24,9 @@ class Umask {
   mode_t saved_;
 };
 
-// Lowers the file size limit while the object lives, so that writing past `bytes` fails with
-// EFBIG.  The limit binds root as well, unlike permissions.
+// Lowers this process's file size limit while the object lives, so that writing past `bytes`
+// fails with EFBIG (SIGXFSZ is ignored meanwhile).  Unlike permissions, the limit binds a process
+// running as root too, which makes it an honest way to have a write fail half-way.
 class FileSizeLimit {
  public:
   explicit FileSizeLimit(rlim_t bytes) {
