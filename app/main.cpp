@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "app/desktop_page_opener.h"
+#include "app/file_dialog_runner.h"
 #include "app/headless.h"
 #include "app/program_services.h"
 #include "app/tfm_main.h"
@@ -49,7 +50,8 @@ int main(int argc, char* argv[]) {
   const std::unique_ptr<folimor::MessagePresenter> presenter =
       folimor::MakeMessagePresenter(codePage);
   folimor::DesktopPageOpener opener;
-  const folimor::ProgramServices services{codePage, *collator, *presenter, opener};
+  folimor::ModalFileDialogRunner fileDialogs;
+  const folimor::ProgramServices services{codePage, *collator, *presenter, opener, fileDialogs};
 
   folimor::TfmMain fmMain(services, runningProgramPath(), arguments);
   switch (fmMain.startOutcome()) {

@@ -1,6 +1,7 @@
 #include "app/tfm_main.h"
 
 #include <algorithm>
+#include <exception>
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -8,10 +9,14 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QShowEvent>
+#include <QToolButton>
 #include <QUrl>
+
+#include "app/tfm_main_list_box.h"
 
 namespace folimor {
 
@@ -39,12 +44,33 @@ TfmMain::TfmMain(const ProgramServices& services, const std::string& programPath
                  const std::vector<std::string>& arguments, QWidget* parent)
     : QWidget(parent),
       codePage_(services.codePage),
+      fileDialogs_(services.fileDialogs),
       patternList_(services.collator),
       patternListModel_(patternList_, services.codePage, kFontPixelSize),
       presenter_(services.presenter),
       session_(services.codePage, services.collator, *this, *this, presenter_, services.opener) {
   createControls();
+  connectHandlers();
   FormCreate(programPath, arguments);
+}
+
+void TfmMain::connectHandlers() {
+  connect(SpeedButton1, &QToolButton::clicked, this,
+          [this] { runHandler(&TfmMain::SpeedButton1Click); });
+  connect(spAdd, &QToolButton::clicked, this, [this] { runHandler(&TfmMain::spAddClick); });
+  connect(spDelete, &QToolButton::clicked, this, [this] { runHandler(&TfmMain::spDeleteClick); });
+  connect(lbPattern, &ListBox::itemChosen, this, [this] { runHandler(&TfmMain::lbPatternClick); });
+  connect(btSave, &QPushButton::clicked, this, [this] { runHandler(&TfmMain::btSaveClick); });
+  connect(btLoad, &QPushButton::clicked, this, [this] { runHandler(&TfmMain::btLoadClick); });
+  connect(lbPattern, &ListBox::entered, this, [this] { runHandler(&TfmMain::lbPatternEnter); });
+}
+
+void TfmMain::runHandler(void (TfmMain::*handler)()) {
+  try {
+    (this->*handler)();
+  } catch (const std::exception& error) {
+    presenter_.ShowErrorReport(error.what());
+  }
 }
 
 void TfmMain::FormCreate(const std::string& programPath,

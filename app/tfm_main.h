@@ -69,9 +69,22 @@ class TfmMain : public QWidget, public SettingsEditors, public PreferenceControl
   void FormCreate(const std::string& programPath, const std::vector<std::string>& arguments);
   void FormShow();
   void FormClose();
+  void SpeedButton1Click();
+  void spAddClick();
+  void spDeleteClick();
+  void lbPatternClick();
+  void btSaveClick();
+  void btLoadClick();
+  void lbPatternEnter();
   void WMDropFiles(const std::vector<std::string>& paths);
   bool takesDrop(const QMimeData* mimeData) const;
   void showCentred();
+  // Connects the controls' events to their handlers; each handler's errors go to the general
+  // error report.
+  void connectHandlers();
+  void runHandler(void (TfmMain::*handler)());
+  // Adds the rule that the rule editor shows.
+  void addEditorRule();
 
   // Layout, in tfm_main_layout.cpp.
   void createControls();
@@ -88,6 +101,7 @@ class TfmMain : public QWidget, public SettingsEditors, public PreferenceControl
   static constexpr int kFontPixelSize = 12;
 
   const CodePage& codePage_;
+  FileDialogRunner& fileDialogs_;
   TPatternList patternList_;
   PatternListModel patternListModel_;
   WaitCursorPresenter presenter_;

@@ -16,6 +16,7 @@
 #include "tests/app/recording_presenter.h"
 #include "tests/app/run_session_fakes.h"
 #include "tests/app/scratch_folder.h"
+#include "tests/app/scripted_file_dialogs.h"
 
 namespace folimor {
 
@@ -80,7 +81,8 @@ class WindowTest : public ::testing::Test {
   Collator collator{codePage, "en_US.UTF-8"};
   WatchingPresenter presenter;
   WatchingPageOpener opener;
-  ProgramServices services{codePage, collator, presenter, opener};
+  ScriptedFileDialogs fileDialogs;
+  ProgramServices services{codePage, collator, presenter, opener, fileDialogs};
   std::unique_ptr<TfmMain> window;
 
  private:

@@ -1,0 +1,102 @@
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QStringList>
+
+#include "app/tfm_main.h"
+#include "conversion/path_syntax.h"
+#include "settings/settings_file.h"
+
+namespace folimor {
+
+namespace {
+
+// One entry of a dialog's file-type list: the name it shows and the names it lets through.
+struct NameFilter {
+  const char* name;
+  const char* patterns;
+};
+
+// How a file dialog is set up for one use.
+struct FileDialogSetup {
+  const char* title;
+  const char* defaultSuffix;        // given to a name typed without an extension
+  std::vector<NameFilter> filters;  // the first is chosen
+  QFileDialog::AcceptMode acceptMode;
+};
+
+const std::vector<NameFilter> kSettingsFileFilters = {{"設定ﾌｧｲﾙ (*.wqz)", "*.wqz"}};
+
+const FileDialogSetup kTemplatePicker{
+    "開く", "htm", {{"HTMLﾌｧｲﾙ", "*.htm *.html"}, {"全てのﾌｧｲﾙ", "*"}}, QFileDialog::AcceptOpen};
+const FileDialogSetup kSettingsLoader{"読み込み", "wqz", kSettingsFileFilters,
+                                      QFileDialog::AcceptOpen};
+const FileDialogSetup kSettingsSaver{"保存", "wqz", kSettingsFileFilters, QFileDialog::AcceptSave};
+
+// Sets `dialog` up anew: Qt's own dialog everywhere, one file that need not exist, no question
+// before replacing a file, the file types shown by their names alone, opening in `folder` with an
+// empty file name.
+void prepare(QFileDialog& dialog, const FileDialogSetup& setup, const std::string& folder) {
+  dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite |
+                    QFileDialog::HideNameFilterDetails);
+  dialog.setWindowTitle(QString::fromUtf8(setup.title));
+  dialog.setAcceptMode(setup.acceptMode);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(QString::fromUtf8(setup.defaultSuffix));
+  QStringList filters;
+  for (const NameFilter& filter : setup.filters) {
+    filters << QString::fromUtf8(filter.name) + " (" + QString::fromUtf8(filter.patterns) + ")";
+  }
+  dialog.setNameFilters(filters);
+  dialog.selectNameFilter(filters.front());
+  dialog.setDirectory(QFile::decodeName(QByteArray::fromStdString(folder)));
+  dialog.setSizeGripEnabled(true);
+  // The dialog keeps the name typed the time before; selecting an empty name leaves it there.
+  if (auto* fileName = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+    fileName->clear();
+  }
+}
+
+std::optional<std::string> chooseFile(FileDialogRunner& runner, QFileDialog& dialog,
+                                      const FileDialogSetup& setup, const std::string& folder) {
+  prepare(dialog, setup, folder);
+  return runner.run(dialog);
+}
+
+}  // namespace
+
+// "...": the template picker.
+void TfmMain::SpeedButton1Click() {
+  RememberedPaths& paths = session_.rememberedPaths();
+  const std::optional<std::string> chosen =
+      chooseFile(fileDialogs_, *OpenDialog1, kTemplatePicker, paths.ModelFileDir);
+  if (!chosen) return;
+  setFieldText(SettingsField::ModelFile, *chosen);
+  paths.ModelFileDir = PathSyntax::native(codePage_).folderOf(*chosen);
+}
+
+// "保存": the settings file in use is the chosen one, also when writing it fails.
+void TfmMain::btSaveClick() {
+  const std::optional<std::string> chosen =
+      chooseFile(fileDialogs_, *SaveDialog1, kSettingsSaver, session_.rememberedPaths().WqzFileDir);
+  if (!chosen) return;
+  setWqzFileName(*chosen);
+  SaveSettingsFile(*chosen, *this, codePage_);
+}
+
+// "読み込み": a file that fails to load keeps the settings file in use and its folder.
+void TfmMain::btLoadClick() {
+  RememberedPaths& paths = session_.rememberedPaths();
+  const std::optional<std::string> chosen =
+      chooseFile(fileDialogs_, *OpenDialog1, kSettingsLoader, paths.WqzFileDir);
+  if (!chosen) return;
+  LoadSettingsFile(*chosen, *this, codePage_);
+  setWqzFileName(*chosen);
+  paths.WqzFileDir = PathSyntax::native(codePage_).folderOf(*chosen);
+}
+
+}  // namespace folimor

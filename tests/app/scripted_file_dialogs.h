@@ -1,0 +1,67 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QStringList>
+
+#include "app/file_dialog_runner.h"
+
+namespace folimor {
+
+// Stands in for the user at the file dialogs: records how each dialog was set up when it came up,
+// and answers from a queue (a path, a cancel, or anything done with the real dialog); once the
+// queue is empty, every dialog is cancelled.
+class ScriptedFileDialogs : public FileDialogRunner {
+ public:
+  struct Setup {
+    QString title;
+    QString defaultSuffix;
+    QStringList nameFilters;
+    QString selectedNameFilter;
+    QString folder;
+    QString fileName;  // the file name box
+    QFileDialog::FileMode fileMode;
+    QFileDialog::AcceptMode acceptMode;
+    QFileDialog::Options options;
+    bool resizable;
+  };
+  using Answer = std::function<std::optional<std::string>(QFileDialog&)>;
+
+  std::optional<std::string> run(QFileDialog& dialog) override {
+    shown.push_back(setupOf(dialog));
+    if (answers.empty()) return std::nullopt;
+    const Answer answer = std::move(answers.front());
+    answers.pop_front();
+    return answer(dialog);
+  }
+
+  void choose(const std::string& path) {
+    answers.push_back([path](QFileDialog&) { return std::optional<std::string>(path); });
+  }
+
+  static Setup setupOf(const QFileDialog& dialog) {
+    const auto* fileName = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    return {dialog.windowTitle(),
+            dialog.defaultSuffix(),
+            dialog.nameFilters(),
+            dialog.selectedNameFilter(),
+            dialog.directory().absolutePath(),
+            fileName ? fileName->text() : QStringLiteral("(no file name box)"),
+            dialog.fileMode(),
+            dialog.acceptMode(),
+            dialog.options(),
+            dialog.isSizeGripEnabled() && dialog.minimumSize() != dialog.maximumSize()};
+  }
+
+  std::vector<Setup> shown;
+  std::deque<Answer> answers;
+};
+
+}  // namespace folimor
