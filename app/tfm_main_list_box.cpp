@@ -9,25 +9,6 @@
 
 namespace folimor {
 
-namespace {
-
-// Mouse events select with the left button only; other events (keys, type-ahead) always may.
-bool mayChangeSelection(const QEvent* event) {
-  if (event == nullptr) return true;
-  switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-      return static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
-    case QEvent::MouseMove:
-      return static_cast<const QMouseEvent*>(event)->buttons() & Qt::LeftButton;
-    default:
-      return true;
-  }
-}
-
-}  // namespace
-
 ListBox::ListBox(QWidget* parent) : QListView(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setUniformItemSizes(true);
@@ -52,12 +33,11 @@ void ListBox::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end
   QListView::rowsAboutToBeRemoved(parent, start, end);
 }
 
-// An item the user points at or moves to becomes the only selected one; nothing else changes the
-// selection (a click below the last item, Ctrl with a click or Space, another mouse button).
+// An item the user points at or moves to becomes the only selected one, also with Ctrl held; a
+// click below the last item changes nothing.
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,
-                                                              const QEvent* event) const {
-  if (!index.isValid() || !mayChangeSelection(event)) return QItemSelectionModel::NoUpdate;
-  return QItemSelectionModel::ClearAndSelect;
+                                                              const QEvent*) const {
+  return index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
 }
 
 void ListBox::focusInEvent(QFocusEvent* event) {
@@ -80,16 +60,22 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
   if (after >= 0 && after != before) emit itemChosen();
 }
 
+// Only the left button selects; the others leave the list as it is.
 void ListBox::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
   QListView::mousePressEvent(event);
-  pressedOnItem_ =
-      event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid();
+  pressedOnItem_ = indexAt(event->position().toPoint()).isValid();
 }
 
 void ListBox::mouseReleaseEvent(QMouseEvent* event) {
-  QListView::mouseReleaseEvent(event);
   if (event->button() != Qt::LeftButton) return;
+  QListView::mouseReleaseEvent(event);
   if (std::exchange(pressedOnItem_, false) && selectedRow() >= 0) emit itemChosen();
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  QListView::mouseDoubleClickEvent(event);
 }
 
 }  // namespace folimor

@@ -1,0 +1,346 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTest>
+
+#include "app/tfm_main_list_box.h"
+#include "app/tfm_main_radio_group.h"
+#include "app/up_down.h"
+#include "tests/app/window_fixture.h"
+
+namespace folimor {
+namespace {
+
+// A rule as the list holds it, or as the rule editor shows it.
+struct Rule {
+  std::string label;
+  int kind;
+  int line;
+  std::string text;
+  bool operator==(const Rule&) const = default;
+};
+
+void PrintTo(const Rule& rule, std::ostream* out) {
+  *out << "{'" << rule.label << "', " << rule.kind << ", " << rule.line << ", '" << rule.text
+       << "'}";
+}
+
+using Rules = std::vector<Rule>;
+
+class WindowRuleEditingTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    startActive();
+    list = control<ListBox>("lbPattern");
+  }
+
+  // Puts rules into the list as a settings file does.
+  void given(const Rules& rules) {
+    for (const Rule& rule : rules) {
+      window->patternList().AddPattern(rule.label, rule.kind, rule.line, rule.text);
+    }
+  }
+
+  Rules listed() const {
+    const TPatternList& patterns = window->patternList();
+    Rules rules;
+    for (int index = 0; index < patterns.Count(); ++index) {
+      const TPattern& pattern = patterns.PatternAt(index);
+      rules.push_back({patterns.LabelAt(index), pattern.Kind, pattern.Line, pattern.Text});
+    }
+    return rules;
+  }
+
+  Rule shownInEditor() const {
+    return {control<QLineEdit>("edLabelName")->text().toStdString(),
+            control<RadioGroup>("rgRep")->itemIndex(), control<UpDown>("udLine")->position(),
+            control<QLineEdit>("edText")->text().toStdString()};
+  }
+
+  // The selected label, or "(none)".
+  std::string selectedLabel() const {
+    const int row = list->selectedRow();
+    return row < 0 ? "(none)" : window->patternList().LabelAt(row);
+  }
+
+  void clickRow(int row, Qt::MouseButton button = Qt::LeftButton) {
+    const QRect rowRect = list->visualRect(list->model()->index(row, 0));
+    QTest::mouseClick(list->viewport(), button, {}, rowRect.center());
+  }
+
+  void click(const char* name) { QTest::mouseClick(control(name), Qt::LeftButton); }
+
+  // Replaces the text of a box as the user does: click into it, select all, type.
+  void retype(const char* box, const std::string& text) {
+    auto* edit = control<QLineEdit>(box);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, QString::fromStdString(text));
+  }
+
+  // Fills the rule editor through its controls; the focus ends in the text box.
+  void fillEditor(const Rule& rule) {
+    retype("edLabelName", rule.label);
+    // The boxes in front of the group cover the middle of the options' rows.
+    QAbstractButton* option = control<RadioGroup>("rgRep")->option(rule.kind);
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+    auto* lineBox = control<QLineEdit>("edLine");
+    QTest::mouseClick(lineBox, Qt::LeftButton);
+    const int steps = rule.line - control<UpDown>("udLine")->position();
+    for (int step = 0; step < std::abs(steps); ++step) {
+      QTest::keyClick(lineBox, steps > 0 ? Qt::Key_Up : Qt::Key_Down);
+    }
+    retype("edText", rule.text);
+    ASSERT_EQ(shownInEditor(), rule);
+  }
+
+  ListBox* list = nullptr;
+};
+
+TEST_F(WindowRuleEditingTest, AddingPutsTheEditorsRuleInPlaceAndLeavesSelectionAndEditor) {
+  given({{"%B%", 0, 1, ""}, {"%D%", 1, 2, "dee"}});
+  clickRow(1);
+  fillEditor({"%C%", 1, 5, "sea"});
+  click("spAdd");
+  EXPECT_EQ(listed(), (Rules{{"%B%", 0, 1, ""}, {"%C%", 1, 5, "sea"}, {"%D%", 1, 2, "dee"}}));
+  EXPECT_EQ(selectedLabel(), "%D%");
+  EXPECT_EQ(shownInEditor(), (Rule{"%C%", 1, 5, "sea"}));
+
+  // Blanks are a label like any other.
+  fillEditor({"  ", 0, 3, ""});
+  click("spAdd");
+  EXPECT_EQ(listed().size(), 4u);
+  EXPECT_EQ(listed()[window->patternList().IndexOfLabel("  ")], (Rule{"  ", 0, 3, ""}));
+  EXPECT_EQ(selectedLabel(), "%D%");
+  EXPECT_TRUE(presenter.boxes.empty());
+}
+
+TEST_F(WindowRuleEditingTest, AddingWithoutALabelWarnsAndLeavesTheList) {
+  given({{"%B%", 0, 1, ""}});
+  fillEditor({"", 1, 4, "text"});
+  click("spAdd");
+  ASSERT_EQ(presenter.boxes.size(), 1u);
+  EXPECT_EQ(presenter.boxes[0].text, "ﾗﾍﾞﾙ名を入力して下さい。");
+  EXPECT_EQ(presenter.boxes[0].kind, MessageKind::Warning);
+  EXPECT_EQ(presenter.boxes[0].buttons, mbOK);
+  EXPECT_EQ(listed(), (Rules{{"%B%", 0, 1, ""}}));
+}
+
+TEST_F(WindowRuleEditingTest, OverwritingALabelOfAnyLetterCaseGoesOnUnlessTheAnswerIsNo) {
+  const struct {
+    int answer;
+    const char* selectedBefore;
+    Rules after;
+    const char* selectedAfter;
+  } cases[] = {
+      {mrYes, "%Z%", {{"%TITLE%", 1, 4, "new"}, {"%Z%", 0, 9, ""}}, "%Z%"},
+      {mrNo, "%Title%", {{"%Title%", 0, 1, "old"}, {"%Z%", 0, 9, ""}}, "%Title%"},
+      {mrClosed, "%Title%", {{"%TITLE%", 1, 4, "new"}, {"%Z%", 0, 9, ""}}, "(none)"},
+  };
+  for (const auto& testCase : cases) {
+    SCOPED_TRACE(testCase.answer);
+    window->patternList().Clear();
+    presenter.boxes.clear();
+    given({{"%Title%", 0, 1, "old"}, {"%Z%", 0, 9, ""}});
+    clickRow(window->patternList().IndexOfLabel(testCase.selectedBefore));
+    fillEditor({"%TITLE%", 1, 4, "new"});
+    presenter.answers = {testCase.answer};
+    click("spAdd");
+
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "上書きしてもよろしいですか？");
+    EXPECT_EQ(presenter.boxes[0].kind, MessageKind::Confirmation);
+    EXPECT_EQ(presenter.boxes[0].buttons, mbYes | mbNo);
+    EXPECT_EQ(listed(), testCase.after);
+    EXPECT_EQ(selectedLabel(), testCase.selectedAfter);
+  }
+}
+
+TEST_F(WindowRuleEditingTest, DeletingRemovesTheSelectedRuleWithoutAsking) {
+  given({{"%B%", 0, 1, ""}, {"%D%", 1, 2, "dee"}});
+  click("spDelete");
+  EXPECT_EQ(listed().size(), 2u);
+
+  clickRow(1);
+  click("spDelete");
+  EXPECT_EQ(listed(), (Rules{{"%B%", 0, 1, ""}}));
+  EXPECT_EQ(selectedLabel(), "(none)");
+  EXPECT_EQ(shownInEditor(), (Rule{"%D%", 1, 2, "dee"}));
+  EXPECT_TRUE(presenter.boxes.empty());
+  EXPECT_TRUE(presenter.errorReports.empty());
+}
+
+TEST_F(WindowRuleEditingTest, SelectingARuleShowsItsLineAndItsTextWhateverItsKind) {
+  // The last two come only from hand-edited settings files.
+  const struct {
+    Rule listed;
+    Rule shown;
+  } cases[] = {
+      {{"%FIXED%", 1, 7, "fixed text"}, {"%FIXED%", 1, 7, "fixed text"}},
+      {{"%LINE%", 0, 3, "kept text"}, {"%LINE%", 0, 3, "kept text"}},
+      {{"%ODD%", 2, 0, ""}, {"%ODD%", 1, 1, ""}},
+      {{"%WIDE%", 0, 255, "w"}, {"%WIDE%", 0, 100, "w"}},
+  };
+  for (const auto& testCase : cases) given({testCase.listed});
+  for (int row = 0; row < 4; ++row) {
+    SCOPED_TRACE(row);
+    clickRow(row);
+    EXPECT_EQ(shownInEditor(), cases[row].shown);
+  }
+  // The keys select too; the list keeps the focus, so nothing is written back.
+  clickRow(0);
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(selectedLabel(), "%LINE%");
+  EXPECT_EQ(shownInEditor(), cases[1].shown);
+  QTest::keyClick(list, Qt::Key_End);
+  EXPECT_EQ(shownInEditor(), cases[3].shown);
+}
+
+TEST_F(WindowRuleEditingTest, OnlyTheUsersChoiceOfAnItemShowsARule) {
+  given({{"%A%", 0, 1, "a"}, {"%B%", 1, 2, "b"}});
+  auto* labelBox = control<QLineEdit>("edLabelName");
+  const auto shownAfter = [&](const std::function<void()>& act) {
+    labelBox->setText("(typed)");
+    act();
+    return labelBox->text().toStdString();
+  };
+
+  EXPECT_EQ(shownAfter([&] { clickRow(1); }), "%B%");
+  EXPECT_EQ(shownAfter([&] { clickRow(1); }), "%B%");
+  // Below the last item, with another button, with a key that moves nothing, or with Ctrl: the
+  // selection stays and nothing is shown.
+  EXPECT_EQ(shownAfter([&] {
+              QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                QPoint(10, list->viewport()->height() - 3));
+            }),
+            "(typed)");
+  EXPECT_EQ(shownAfter([&] { clickRow(0, Qt::RightButton); }), "(typed)");
+  EXPECT_EQ(shownAfter([&] { QTest::keyClick(list, Qt::Key_Down); }), "(typed)");
+  EXPECT_EQ(shownAfter([&] { QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier); }),
+            "(typed)");
+  EXPECT_EQ(selectedLabel(), "%B%");
+  EXPECT_EQ(shownAfter([&] {
+              QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                                list->visualRect(list->model()->index(1, 0)).center());
+            }),
+            "%B%");
+  EXPECT_EQ(selectedLabel(), "%B%");
+  // Rules the program adds change neither the selection nor the editor.
+  EXPECT_EQ(shownAfter([&] { given({{"%0%", 0, 1, ""}}); }), "(typed)");
+  EXPECT_EQ(selectedLabel(), "%B%");
+  EXPECT_TRUE(presenter.errorReports.empty());
+}
+
+// The focus comes into the list in one of the user's ways while another rule is selected.
+enum class Entry { Tab, ShiftTab, ClickOnRow1 };
+
+TEST_F(WindowRuleEditingTest, EnteringTheListWritesTheEditorOverTheSelectedRule) {
+  const struct {
+    Entry entry;
+    Rule edited;
+    Rules after;
+    const char* selectedAfter;
+  } cases[] = {
+      {Entry::Tab,
+       {"%0%", 1, 9, "zero"},
+       {{"%0%", 1, 9, "zero"}, {"%A%", 0, 1, "a"}, {"%Z%", 0, 3, ""}},
+       "(none)"},
+      {Entry::ShiftTab,
+       {"%0%", 1, 9, "zero"},
+       {{"%0%", 1, 9, "zero"}, {"%A%", 0, 1, "a"}, {"%Z%", 0, 3, ""}},
+       "(none)"},
+      // The click lands after the commit and chooses the rule that has moved under the pointer.
+      {Entry::ClickOnRow1,
+       {"%0%", 1, 9, "zero"},
+       {{"%0%", 1, 9, "zero"}, {"%A%", 0, 1, "a"}, {"%Z%", 0, 3, ""}},
+       "%A%"},
+      // No warning and no question on this way.
+      {Entry::Tab,
+       {"", 0, 1, ""},
+       {{"", 0, 1, ""}, {"%A%", 0, 1, "a"}, {"%Z%", 0, 3, ""}},
+       "(none)"},
+      {Entry::Tab,
+       {"%a%", 1, 2, "b"},
+       {{"%A%", 0, 1, "a"}, {"%a%", 1, 2, "b"}, {"%Z%", 0, 3, ""}},
+       "(none)"},
+  };
+  for (const auto& testCase : cases) {
+    SCOPED_TRACE(testCase.edited.label + " " + std::to_string(static_cast<int>(testCase.entry)));
+    window->patternList().Clear();
+    given({{"%A%", 0, 1, "a"}, {"%M%", 0, 2, "m"}, {"%Z%", 0, 3, ""}});
+    clickRow(1);
+    fillEditor(testCase.edited);
+    switch (testCase.entry) {
+      case Entry::Tab:
+        click("edNext");
+        QTest::keyClick(control("edNext"), Qt::Key_Tab);
+        break;
+      case Entry::ShiftTab:
+        click("edLabelName");
+        QTest::keyClick(control("edLabelName"), Qt::Key_Tab, Qt::ShiftModifier);
+        break;
+      case Entry::ClickOnRow1:
+        clickRow(1);
+        break;
+    }
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    EXPECT_EQ(listed(), testCase.after);
+    EXPECT_EQ(selectedLabel(), testCase.selectedAfter);
+    if (testCase.entry == Entry::ClickOnRow1) {
+      EXPECT_EQ(shownInEditor(), (Rule{"%A%", 0, 1, "a"}));
+    }
+  }
+  EXPECT_TRUE(presenter.boxes.empty());
+  EXPECT_TRUE(presenter.errorReports.empty());
+}
+
+TEST_F(WindowRuleEditingTest, EnteringTheListWithNothingSelectedChangesNothing) {
+  given({{"%A%", 0, 1, "a"}});
+  fillEditor({"%B%", 1, 2, "b"});
+  click("edNext");
+  QTest::keyClick(control("edNext"), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), list);
+  EXPECT_EQ(listed(), (Rules{{"%A%", 0, 1, "a"}}));
+}
+
+TEST_F(WindowRuleEditingTest, AfterAddingTheOldSelectionStaysAndEnteringWritesTheEditorOverIt) {
+  given({{"%A%", 0, 1, "a"}, {"%M%", 0, 2, "m"}});
+  clickRow(1);
+  fillEditor({"%A%", 1, 5, "new"});
+  click("spAdd");
+  EXPECT_EQ(listed(), (Rules{{"%A%", 1, 5, "new"}, {"%M%", 0, 2, "m"}}));
+  EXPECT_EQ(selectedLabel(), "%M%");
+
+  click("edNext");
+  QTest::keyClick(control("edNext"), Qt::Key_Tab);
+  EXPECT_EQ(listed(), (Rules{{"%A%", 1, 5, "new"}, {"%A%", 1, 5, "new"}}));
+  EXPECT_EQ(selectedLabel(), "(none)");
+}
+
+// The window system gives the focus back the same way when a dialog or a box has closed.
+TEST_F(WindowRuleEditingTest, FocusComingBackWithTheWindowCommitsNothing) {
+  given({{"%A%", 0, 1, "a"}, {"%M%", 0, 2, "m"}});
+  clickRow(1);
+  ASSERT_EQ(QApplication::focusWidget(), list);
+  control<QLineEdit>("edLabelName")->setText("%X%");
+
+  QWidget otherWindow;
+  otherWindow.show();
+  QApplication::setActiveWindow(&otherWindow);
+  ASSERT_NE(QApplication::focusWidget(), list);
+  QApplication::setActiveWindow(window.get());
+  ASSERT_EQ(QApplication::focusWidget(), list);
+
+  EXPECT_EQ(listed(), (Rules{{"%A%", 0, 1, "a"}, {"%M%", 0, 2, "m"}}));
+  EXPECT_EQ(selectedLabel(), "%M%");
+}
+
+}  // namespace
+}  // namespace folimor
