@@ -16,15 +16,16 @@
 namespace folimor {
 
 // Stands in for the user at the file dialogs: records how each dialog was set up when it came up,
-// and answers from a queue (a path, a cancel, or anything done with the real dialog); once the
+// and answers from a queue (a chosen path, or anything done with the real dialog); once the
 // queue is empty, every dialog is cancelled.
 class ScriptedFileDialogs : public FileDialogRunner {
  public:
   struct Setup {
+    QString dialog;  // the dialog's name
     QString title;
     QString defaultSuffix;
     QStringList nameFilters;
-    QString selectedNameFilter;
+    QString selectedNameFilter;  // as the dialog shows it
     QString folder;
     QString fileName;  // the file name box
     QFileDialog::FileMode fileMode;
@@ -48,7 +49,8 @@ class ScriptedFileDialogs : public FileDialogRunner {
 
   static Setup setupOf(const QFileDialog& dialog) {
     const auto* fileName = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    return {dialog.windowTitle(),
+    return {dialog.objectName(),
+            dialog.windowTitle(),
             dialog.defaultSuffix(),
             dialog.nameFilters(),
             dialog.selectedNameFilter(),

@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include "app/tfm_main_list_box.h"
+#include "tests/app/window_fixture.h"
+
+namespace folimor {
+namespace {
+
+const QStringList kTemplateTypes = {"HTMLﾌｧｲﾙ (*.htm *.html)", "全てのﾌｧｲﾙ (*)"};
+const QStringList kSettingsTypes = {"設定ﾌｧｲﾙ (*.wqz) (*.wqz)"};
+
+// A program folder whose preferences remember a folder for templates and one for settings files;
+// the settings file in use, default.wqz, does not exist.
+class WindowPickerTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(folder.file("templates"));
+    std::filesystem::create_directories(folder.file("settings"));
+    std::filesystem::create_directories(folder.file("other"));
+    folder.write("folimor.ini", "[Status]\r\nModelFileDir=" + folder.file("templates") +
+                                    "\r\nWqzFileDir=" + folder.file("settings") + "\r\n");
+    startActive();
+  }
+
+  void click(const char* button) { QTest::mouseClick(control(button), Qt::LeftButton); }
+
+  QString text(const char* box) const { return control<QLineEdit>(box)->text(); }
+  QString path(const std::string& name) const { return QString::fromStdString(folder.file(name)); }
+
+  // The folder in which the dialog behind `button` opens now; the dialog is cancelled.
+  QString folderOpenedBy(const char* button) {
+    click(button);
+    return fileDialogs.shown.empty() ? QString() : fileDialogs.shown.back().folder;
+  }
+
+  // What the window shows of the conversion settings, the settings file in use included.
+  std::vector<QString> settingsShown() const {
+    std::vector<QString> shown;
+    for (const char* box :
+         {"edFormatFile", "edBody", "edPrev", "edNext", "edPage", "edWqzFileName"}) {
+      shown.push_back(text(box));
+    }
+    const TPatternList& rules = window->patternList();
+    for (int index = 0; index < rules.Count(); ++index) {
+      shown.push_back(QString::fromStdString(rules.LabelAt(index)));
+    }
+    return shown;
+  }
+};
+
+TEST_F(WindowPickerTest, EachDialogIsSetUpAnewForItsUseAndCancellingChangesNothing) {
+  window->setFieldText(SettingsField::ModelFile, folder.file("templates/page.html"));
+  window->patternList().AddPattern("%A%", 0, 1, "");
+  const std::vector<QString> before = settingsShown();
+  const struct {
+    const char* button;
+    const char* dialog;
+    const char* title;
+    const char* suffix;
+    QStringList fileTypes;
+    const char* firstTypeShown;
+    QFileDialog::AcceptMode acceptMode;
+    const char* folder;
+  } cases[] = {
+      {"SpeedButton1", "OpenDialog1", "開く", "htm", kTemplateTypes, "HTMLﾌｧｲﾙ",
+       QFileDialog::AcceptOpen, "templates"},
+      {"btLoad", "OpenDialog1", "読み込み", "wqz", kSettingsTypes, "設定ﾌｧｲﾙ (*.wqz)",
+       QFileDialog::AcceptOpen, "settings"},
+      {"btSave", "SaveDialog1", "保存", "wqz", kSettingsTypes, "設定ﾌｧｲﾙ (*.wqz)",
+       QFileDialog::AcceptSave, "settings"},
+      {"SpeedButton1", "OpenDialog1", "開く", "htm", kTemplateTypes, "HTMLﾌｧｲﾙ",
+       QFileDialog::AcceptOpen, "templates"},
+  };
+  for (const auto& testCase : cases) {
+    SCOPED_TRACE(testCase.button);
+    fileDialogs.shown.clear();
+    click(testCase.button);
+    ASSERT_EQ(fileDialogs.shown.size(), 1u);
+    const ScriptedFileDialogs::Setup& setup = fileDialogs.shown[0];
+    EXPECT_EQ(setup.dialog, testCase.dialog);
+    EXPECT_EQ(setup.title, testCase.title);
+    EXPECT_EQ(setup.defaultSuffix, testCase.suffix);
+    EXPECT_EQ(setup.nameFilters, testCase.fileTypes);
+    EXPECT_EQ(setup.selectedNameFilter, testCase.firstTypeShown);
+    EXPECT_EQ(setup.folder, path(testCase.folder));
+    EXPECT_EQ(setup.fileName, "");
+    EXPECT_EQ(setup.fileMode, QFileDialog::AnyFile);
+    EXPECT_EQ(setup.acceptMode, testCase.acceptMode);
+    EXPECT_EQ(setup.options, QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite |
+                                 QFileDialog::HideNameFilterDetails);
+    EXPECT_TRUE(setup.resizable);
+    EXPECT_EQ(settingsShown(), before);
+  }
+  EXPECT_FALSE(folder.exists("default.wqz"));
+  EXPECT_TRUE(presenter.errorReports.empty());
+}
+
+TEST_F(WindowPickerTest, ChosenTemplateIsShownAndItsFolderRemembered) {
+  const struct {
+    std::string chosen;
+    QString folder;
+  } cases[] = {
+      {folder.file("other/page.html"), path("other")},
+      {folder.file("other/missing page.htm"), path("other")},
+      {"/page.html", "/"},
+  };
+  for (const auto& testCase : cases) {
+    SCOPED_TRACE(testCase.chosen);
+    fileDialogs.choose(testCase.chosen);
+    click("SpeedButton1");
+    EXPECT_EQ(text("edFormatFile"), QString::fromStdString(testCase.chosen));
+    EXPECT_EQ(folderOpenedBy("SpeedButton1"), testCase.folder);
+    EXPECT_EQ(folderOpenedBy("btLoad"), path("settings"));
+  }
+  EXPECT_EQ(text("edWqzFileName"), path("default.wqz"));
+}
+
+TEST_F(WindowPickerTest, SavingShowsTheFileThenWritesItAndKeepsTheSettingsFolder) {
+  window->setFieldText(SettingsField::ModelFile, "/books/page.html");
+  window->setFieldText(SettingsField::Body, "%BODY%");
+  window->patternList().AddPattern("%NOTE%", 1, 3, "Library, vol. 2");
+  fileDialogs.choose(folder.file("other/book.wqz"));
+  click("btSave");
+  EXPECT_EQ(text("edWqzFileName"), path("other/book.wqz"));
+  EXPECT_EQ(folder.read("other/book.wqz"),
+            "[Pattern]\r\nModelFile=/books/page.html\r\nBody=%BODY%\r\nPrevHTML=\r\nNextHTML=\r\n"
+            "PageNumber=\r\n[PatternList]\r\nName=%NOTE%\r\nValue=1,3,\"Library, vol. 2\"\r\n");
+  EXPECT_EQ(folderOpenedBy("btSave"), path("settings"));
+  EXPECT_EQ(folderOpenedBy("btLoad"), path("settings"));
+
+  // A folder where the file should go: the report, and the chosen file is the one in use.
+  std::filesystem::create_directories(folder.file("other/taken.wqz"));
+  fileDialogs.choose(folder.file("other/taken.wqz"));
+  click("btSave");
+  ASSERT_EQ(presenter.errorReports.size(), 1u);
+  EXPECT_EQ(presenter.errorReports[0], folder.file("other/taken.wqz") + " に書き込めません");
+  EXPECT_EQ(text("edWqzFileName"), path("other/taken.wqz"));
+  EXPECT_EQ(folderOpenedBy("btSave"), path("settings"));
+}
+
+TEST_F(WindowPickerTest, LoadingReplacesTheSettingsAndRemembersTheFilesFolder) {
+  window->patternList().AddPattern("%OLD%", 0, 1, "");
+  QTest::mouseClick(control<ListBox>("lbPattern")->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+  ASSERT_EQ(control<ListBox>("lbPattern")->selectedRow(), 0);
+  folder.write("other/novel.wqz",
+               "[Pattern]\r\nModelFile=/books/page.html\r\nBody=%BODY%\r\nPrevHTML=%PREV%\r\n"
+               "NextHTML=%NEXT%\r\nPageNumber=%PAGE%\r\n[PatternList]\r\nName=%T%,%S%\r\n"
+               "Value=0,1,,1,1,site\r\n");
+
+  fileDialogs.choose(folder.file("other/novel.wqz"));
+  click("btLoad");
+  EXPECT_EQ(settingsShown(),
+            (std::vector<QString>{"/books/page.html", "%BODY%", "%PREV%", "%NEXT%", "%PAGE%",
+                                  path("other/novel.wqz"), "%S%", "%T%"}));
+  EXPECT_EQ(control<ListBox>("lbPattern")->selectedRow(), -1);
+  // The rule editor keeps what it showed.
+  EXPECT_EQ(text("edLabelName"), "%OLD%");
+  EXPECT_EQ(folderOpenedBy("btLoad"), path("other"));
+  EXPECT_EQ(folderOpenedBy("btSave"), path("other"));
+  EXPECT_EQ(folderOpenedBy("SpeedButton1"), path("templates"));
+
+  // A name that does not exist gives empty settings and becomes the file in use.
+  fileDialogs.choose(folder.file("missing.wqz"));
+  click("btLoad");
+  EXPECT_EQ(settingsShown(), (std::vector<QString>{"", "", "", "", "", path("missing.wqz")}));
+  EXPECT_EQ(folderOpenedBy("btLoad"), QString::fromStdString(folder.path()));
+  EXPECT_TRUE(presenter.errorReports.empty());
+}
+
+TEST_F(WindowPickerTest, BadSettingsFileKeepsWhatWasReadAndTheFileInUse) {
+  folder.write("other/bad.wqz",
+               "[Pattern]\r\nModelFile=/books/page.html\r\nBody=%BODY%\r\n[PatternList]\r\n"
+               "Name=%A%,%B%,%C%\r\nValue=0,1,a,0,x,b,0,3,c\r\n");
+  window->patternList().AddPattern("%OLD%", 0, 1, "");
+  fileDialogs.choose(folder.file("other/bad.wqz"));
+  click("btLoad");
+  EXPECT_EQ(presenter.errorReports, std::vector<std::string>{"'x' は数値ではありません"});
+  EXPECT_EQ(settingsShown(), (std::vector<QString>{"/books/page.html", "%BODY%", "", "", "",
+                                                   path("default.wqz"), "%A%"}));
+  EXPECT_EQ(folderOpenedBy("btLoad"), path("settings"));
+}
+
+// What a real dialog showed when it came up.
+struct DialogSeen {
+  QString title;
+  QStringList fileTypes;
+  QString fileName;
+};
+
+// Answers a real dialog as the user does: types `name` into its file name box and presses Enter.
+ScriptedFileDialogs::Answer typeName(const QString& name, std::vector<DialogSeen>& seen) {
+  return [name, &seen](QFileDialog& dialog) {
+    QTimer::singleShot(0, &dialog, [&dialog, &seen, name] {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+      auto* fileName = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      auto* fileTypes = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+      ASSERT_NE(fileName, nullptr);
+      ASSERT_NE(fileTypes, nullptr);
+      DialogSeen view{dialog.windowTitle(), {}, fileName->text()};
+      for (int index = 0; index < fileTypes->count(); ++index) {
+        view.fileTypes << fileTypes->itemText(index);
+      }
+      seen.push_back(view);
+      QTest::keyClicks(fileName, name);
+      QTest::keyClick(fileName, Qt::Key_Return);
+      if (!QTest::qWaitFor([&dialog] { return !dialog.isVisible(); })) {
+        ADD_FAILURE() << "the dialog is still open";
+        dialog.reject();
+      }
+    });
+    return ModalFileDialogRunner().run(dialog);
+  };
+}
+
+TEST_F(WindowPickerTest, RealDialogsGiveANameTypedWithoutExtensionTheirOwn) {
+  std::vector<DialogSeen> seen;
+  fileDialogs.answers = {typeName("page", seen), typeName("novel", seen), typeName("fresh", seen)};
+  click("SpeedButton1");
+  EXPECT_EQ(text("edFormatFile"), path("templates/page.htm"));
+  click("btSave");
+  EXPECT_EQ(text("edWqzFileName"), path("settings/novel.wqz"));
+  EXPECT_TRUE(folder.exists("settings/novel.wqz"));
+  click("btLoad");
+  EXPECT_EQ(text("edWqzFileName"), path("settings/fresh.wqz"));
+  EXPECT_EQ(text("edFormatFile"), "");
+
+  // The open dialog shows no name from its use before.
+  EXPECT_EQ(seen.size(), 3u);
+  const std::vector<QString> titles = {"開く", "保存", "読み込み"};
+  const std::vector<QStringList> fileTypes = {
+      {"HTMLﾌｧｲﾙ", "全てのﾌｧｲﾙ"}, {"設定ﾌｧｲﾙ (*.wqz)"}, {"設定ﾌｧｲﾙ (*.wqz)"}};
+  for (std::size_t index = 0; index < seen.size(); ++index) {
+    SCOPED_TRACE(index);
+    EXPECT_EQ(seen[index].title, titles[index]);
+    EXPECT_EQ(seen[index].fileTypes, fileTypes[index]);
+    EXPECT_EQ(seen[index].fileName, "");
+  }
+  EXPECT_TRUE(presenter.errorReports.empty());
+}
+
+}  // namespace
+}  // namespace folimor
