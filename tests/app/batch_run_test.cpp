@@ -2,24 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QStringList>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "tests/app/child_program.h"
 #include "tests/app/scratch_folder.h"
 
 namespace folimor {
 namespace {
-
-struct ProgramResult {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
 
 // The built program copied into a folder of its own, with its preferences (pages are not opened
 // in a browser), its settings file in use and a template beside it, and a small book below it.
@@ -38,32 +29,8 @@ class BatchRunTest : public ::testing::Test {
   }
 
   ProgramResult run(const std::vector<std::string>& arguments) const {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-      environment.remove(variable);
-    }
-    environment.insert("LC_ALL", "C.UTF-8");
-    // As in a login session; without it Qt warns on standard error about the missing folder.
-    environment.insert("XDG_RUNTIME_DIR",
-                       QFile::decodeName(QByteArray::fromStdString(runtimeFolder.path())));
-    QStringList qtArguments;
-    for (const std::string& argument : arguments) {
-      qtArguments << QFile::decodeName(QByteArray::fromStdString(argument));
-    }
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(QFile::decodeName(QByteArray::fromStdString(workFolder.path())));
-    process.start(QFile::decodeName(QByteArray::fromStdString(programFolder.file("folimor"))),
-                  qtArguments);
-    ProgramResult result;
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit) {
-      ADD_FAILURE() << "the program did not end normally";
-      return result;
-    }
-    result.exitCode = process.exitCode();
-    result.out = process.readAllStandardOutput().toStdString();
-    result.err = process.readAllStandardError().toStdString();
-    return result;
+    return RunProgram(programFolder.file("folimor"), arguments, workFolder.path(),
+                      runtimeFolder.path());
   }
 
   std::string page(const std::string& name) const { return programFolder.file("book/" + name); }

@@ -4,12 +4,9 @@
 #include <string>
 #include <vector>
 
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QUrl>
-#include <QWindow>
 
 #include "tests/app/window_fixture.h"
 
@@ -41,30 +38,6 @@ class WindowDropTest : public WindowTest {
       urls.push_back(QUrl::fromLocalFile(QString::fromStdString(folder.file(name))));
     }
     return urls;
-  }
-
-  // Drags `mimeData` over the middle of `target` and drops it there, as the system hands a drop
-  // to the window.  True when the drop was accepted.
-  bool dropOn(const char* target, const QMimeData& mimeData) {
-    QWidget* widget = control(target);
-    const QPoint at = widget->mapTo(window.get(), widget->rect().center());
-    QWindow* nativeWindow = window->windowHandle();
-    QDragEnterEvent enter(at, Qt::CopyAction, &mimeData, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(nativeWindow, &enter);
-    if (!enter.isAccepted()) {
-      QDragLeaveEvent leave;
-      QApplication::sendEvent(nativeWindow, &leave);
-      return false;
-    }
-    QDropEvent drop(at, Qt::CopyAction, &mimeData, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(nativeWindow, &drop);
-    return drop.isAccepted();
-  }
-
-  bool dropOn(const char* target, const QList<QUrl>& urls) {
-    QMimeData mimeData;
-    mimeData.setUrls(urls);
-    return dropOn(target, mimeData);
   }
 
   std::string reportOf(const std::vector<std::string>& pages) const {

@@ -8,7 +8,13 @@
 #include <vector>
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QList>
+#include <QMimeData>
+#include <QUrl>
 #include <QWidget>
+#include <QWindow>
 
 #include "app/program_services.h"
 #include "app/tfm_main.h"
@@ -67,6 +73,30 @@ class WindowTest : public ::testing::Test {
     ASSERT_TRUE(window->isVisible());
     QApplication::setActiveWindow(window.get());
     ASSERT_EQ(QApplication::activeWindow(), window.get());
+  }
+
+  // Drags `mimeData` over the middle of `target` and drops it there, as the system hands a drop
+  // to the window.  True when the drop was accepted.
+  bool dropOn(const char* target, const QMimeData& mimeData) {
+    QWidget* widget = control(target);
+    const QPoint at = widget->mapTo(window.get(), widget->rect().center());
+    QWindow* nativeWindow = window->windowHandle();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mimeData, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(nativeWindow, &enter);
+    if (!enter.isAccepted()) {
+      QDragLeaveEvent leave;
+      QApplication::sendEvent(nativeWindow, &leave);
+      return false;
+    }
+    QDropEvent drop(at, Qt::CopyAction, &mimeData, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(nativeWindow, &drop);
+    return drop.isAccepted();
+  }
+
+  bool dropOn(const char* target, const QList<QUrl>& urls) {
+    QMimeData mimeData;
+    mimeData.setUrls(urls);
+    return dropOn(target, mimeData);
   }
 
   template <typename Control = QWidget>

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include <QAbstractButton>
 #include <QLineEdit>
 #include <QTest>
 
 #include "app/tfm_main_list_box.h"
 #include "app/tfm_main_radio_group.h"
 #include "app/up_down.h"
+#include "tests/app/rule_editor_driver.h"
 #include "tests/app/window_fixture.h"
 
 namespace folimor {
@@ -76,28 +76,8 @@ class WindowRuleEditingTest : public WindowTest {
 
   void click(const char* name) { QTest::mouseClick(control(name), Qt::LeftButton); }
 
-  // Replaces the text of a box as the user does: click into it, select all, type.
-  void retype(const char* box, const std::string& text) {
-    auto* edit = control<QLineEdit>(box);
-    QTest::mouseClick(edit, Qt::LeftButton);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, QString::fromStdString(text));
-  }
-
-  // Fills the rule editor through its controls; the focus ends in the text box.
   void fillEditor(const Rule& rule) {
-    retype("edLabelName", rule.label);
-    // The boxes in front of the group cover the middle of the options' rows.
-    QAbstractButton* option = control<RadioGroup>("rgRep")->option(rule.kind);
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
-    auto* lineBox = control<QLineEdit>("edLine");
-    QTest::mouseClick(lineBox, Qt::LeftButton);
-    const int steps = rule.line - control<UpDown>("udLine")->position();
-    for (int step = 0; step < std::abs(steps); ++step) {
-      QTest::keyClick(lineBox, steps > 0 ? Qt::Key_Up : Qt::Key_Down);
-    }
-    retype("edText", rule.text);
+    FillRuleEditor(*window, rule.label, rule.kind, rule.line, rule.text);
     ASSERT_EQ(shownInEditor(), rule);
   }
 
