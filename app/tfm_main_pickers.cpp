@@ -2,8 +2,10 @@
 #include <string>
 #include <vector>
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QStringList>
 
@@ -37,6 +39,12 @@ const FileDialogSetup kSettingsLoader{"読み込み", "wqz", kSettingsFileFilter
                                       QFileDialog::AcceptOpen};
 const FileDialogSetup kSettingsSaver{"保存", "wqz", kSettingsFileFilters, QFileDialog::AcceptSave};
 
+// `folder` when it exists; else, as the system's dialogs do, the current folder.
+QString openingFolder(const std::string& folder) {
+  const QString path = QFile::decodeName(QByteArray::fromStdString(folder));
+  return QFileInfo(path).isDir() ? path : QDir::currentPath();
+}
+
 // Sets `dialog` up anew: Qt's own dialog everywhere, one file that need not exist, no question
 // before replacing a file, the file types shown by their names alone, opening in `folder` with an
 // empty file name.
@@ -53,7 +61,7 @@ void prepare(QFileDialog& dialog, const FileDialogSetup& setup, const std::strin
   }
   dialog.setNameFilters(filters);
   dialog.selectNameFilter(filters.front());
-  dialog.setDirectory(QFile::decodeName(QByteArray::fromStdString(folder)));
+  dialog.setDirectory(openingFolder(folder));
   dialog.setSizeGripEnabled(true);
   // The dialog keeps the name typed the time before; selecting an empty name leaves it there.
   if (auto* fileName = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {

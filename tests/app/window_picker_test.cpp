@@ -104,6 +104,12 @@ TEST_F(WindowPickerTest, EachDialogIsSetUpAnewForItsUseAndCancellingChangesNothi
   EXPECT_TRUE(presenter.errorReports.empty());
 }
 
+TEST_F(WindowPickerTest, RememberedFolderThatIsGoneGivesWayToTheCurrentFolder) {
+  std::filesystem::remove(folder.file("templates"));
+  EXPECT_EQ(folderOpenedBy("SpeedButton1"), QString::fromStdString(currentFolder()));
+  EXPECT_EQ(folderOpenedBy("btLoad"), path("settings"));
+}
+
 TEST_F(WindowPickerTest, ChosenTemplateIsShownAndItsFolderRemembered) {
   const struct {
     std::string chosen;
