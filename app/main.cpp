@@ -8,6 +8,7 @@
 #include "app/file_dialog_runner.h"
 #include "app/headless.h"
 #include "app/program_services.h"
+#include "app/qt_japanese_texts.h"
 #include "app/tfm_main.h"
 #include "platform/code_page.h"
 #include "platform/collation.h"
@@ -44,6 +45,7 @@ int main(int argc, char* argv[]) {
   char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
   QApplication application(qtArgc, qtArgv);
   QApplication::setApplicationName("folimor");
+  folimor::InstallQtJapaneseTexts(application);
 
   const folimor::CodePage codePage = folimor::CodePage::fromEnvironment();
   const std::unique_ptr<folimor::Collator> collator = folimor::Collator::fromEnvironment(codePage);
