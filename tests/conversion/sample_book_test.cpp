@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "conversion/text_converter.h"
-#include "tests/conversion/recording_message_boxes.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/recording_message_boxes.h"
 #include "tests/support/temp_folder.h"
 
 namespace folimor {
@@ -36,7 +36,7 @@ TEST(SampleBookTest, ConvertsIntoLinkedPages) {
   for (const char* name : {"chapter01.txt", "chapter02.txt", "chapter03.txt"}) {
     EXPECT_TRUE(ConvertTextFile(settings, book.file(name), context)) << name;
   }
-  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_TRUE(messages.boxes.empty());
   EXPECT_EQ(processedFiles.size(), 3u);
 
   const std::string page = readBytes(book.file("chapter02.html"));

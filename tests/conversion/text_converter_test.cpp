@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/conversion/recording_message_boxes.h"
 #include "tests/support/error_message.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_conditions.h"
+#include "tests/support/recording_message_boxes.h"
 #include "tests/support/rules.h"
 #include "tests/support/temp_folder.h"
 
@@ -33,7 +33,7 @@ class ConvertTextFileTest : public ::testing::Test {
   // Starts a new run: directory listings are read afresh, messages and the list are emptied.
   void newRun() {
     lookup = std::make_unique<CachingDirectoryLookup>();
-    messages.shown.clear();
+    messages.boxes.clear();
     processedFiles.clear();
   }
 
@@ -173,7 +173,7 @@ TEST_F(ConvertTextFileTest, FillsTheTemplateInStepOrder) {
     settings.Body = c.bodyLabel;
     EXPECT_EQ(convert(c.sourceName, c.source), c.page);
   }
-  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_TRUE(messages.boxes.empty());
 }
 
 TEST_F(ConvertTextFileTest, ListsTheSourceEveryTimeAndOverwritesItsPage) {
@@ -265,12 +265,12 @@ TEST_F(ConvertTextFileTest, ReportsEachFailureAndListsWhatPassedTheFirstChecks) 
       EXPECT_TRUE(processedFiles.empty());
     }
     if (c.outcome == Outcome::Warned) {
-      ASSERT_EQ(messages.shown.size(), 1u);
-      EXPECT_EQ(messages.shown[0].text, "雛形ﾌｧｲﾙを指定して下さい。");
-      EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
-      EXPECT_EQ(messages.shown[0].buttons, mbOK);
+      ASSERT_EQ(messages.boxes.size(), 1u);
+      EXPECT_EQ(messages.boxes[0].text, "雛形ﾌｧｲﾙを指定して下さい。");
+      EXPECT_EQ(messages.boxes[0].kind, MessageKind::Warning);
+      EXPECT_EQ(messages.boxes[0].buttons, mbOK);
     } else {
-      EXPECT_TRUE(messages.shown.empty());
+      EXPECT_TRUE(messages.boxes.empty());
     }
     EXPECT_FALSE(std::filesystem::is_regular_file(page));
   }

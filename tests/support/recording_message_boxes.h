@@ -1,0 +1,38 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "conversion/message_boxes.h"
+
+namespace folimor::testing {
+
+// Stands in for the message boxes of `Interface` (MessageBoxes, or an interface built on it):
+// records every box asked for, in order, and answers each from a queue of answers, or as Enter
+// would (OK where offered, else Yes) once the queue is empty.
+template <typename Interface>
+class RecordingMessageBoxesFor : public Interface {
+ public:
+  struct Box {
+    std::string text;
+    MessageKind kind;
+    int buttons;
+  };
+
+  int ShowMessageBox(const std::string& text, MessageKind kind, int buttons) override {
+    boxes.push_back({text, kind, buttons});
+    if (answers.empty()) return (buttons & mbOK) ? mrOk : mrYes;
+    const int answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+
+  std::vector<Box> boxes;
+  // Answers for the next boxes, in order.
+  std::deque<int> answers;
+};
+
+using RecordingMessageBoxes = RecordingMessageBoxesFor<MessageBoxes>;
+
+}  // namespace folimor::testing
