@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/app/child_program.h"
-#include "tests/app/scratch_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace folimor {
 namespace {
@@ -36,9 +36,9 @@ class BatchRunTest : public ::testing::Test {
   std::string page(const std::string& name) const { return programFolder.file("book/" + name); }
 
   static constexpr const char* kPreferences = "[Option]\r\nFinishAndBrowser=0\r\n";
-  ScratchFolder programFolder;
-  ScratchFolder workFolder;
-  ScratchFolder runtimeFolder;
+  testing::TempFolder programFolder;
+  testing::TempFolder workFolder;
+  testing::TempFolder runtimeFolder;
 };
 
 TEST_F(BatchRunTest, WritesThePagesPrintsTheReportAndLeavesThePreferences) {

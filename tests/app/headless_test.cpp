@@ -7,38 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "app/terminal_presenter.h"
+#include "tests/support/environment_variables.h"
 
 namespace folimor {
 namespace {
 
-// Sets the display variables for one test and puts the old values back afterwards.
-class DisplayEnvironment : public ::testing::Test {
- protected:
-  static constexpr const char* kVariables[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
-
-  DisplayEnvironment() {
-    for (const char* name : kVariables) {
-      const char* value = std::getenv(name);
-      saved_.push_back(value ? std::optional<std::string>(value) : std::nullopt);
-    }
-  }
-  ~DisplayEnvironment() override {
-    for (std::size_t i = 0; i < saved_.size(); ++i) Set(kVariables[i], saved_[i]);
-  }
-
-  static void Set(const char* name, const std::optional<std::string>& value) {
-    if (value) {
-      setenv(name, value->c_str(), 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-
- private:
-  std::vector<std::optional<std::string>> saved_;
-};
-
-TEST_F(DisplayEnvironment, OffscreenIsChosenOnlyWithoutDisplayAndWithoutAChosenPlatform) {
+TEST(DisplayEnvironment, OffscreenIsChosenOnlyWithoutDisplayAndWithoutAChosenPlatform) {
+  testing::EnvironmentVariables display({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
   using Value = std::optional<std::string>;
   struct Case {
     Value display, wayland, platform;
@@ -53,9 +28,9 @@ TEST_F(DisplayEnvironment, OffscreenIsChosenOnlyWithoutDisplayAndWithoutAChosenP
       {":0", std::nullopt, "xcb", "xcb"},
   };
   for (const Case& c : cases) {
-    Set("DISPLAY", c.display);
-    Set("WAYLAND_DISPLAY", c.wayland);
-    Set("QT_QPA_PLATFORM", c.platform);
+    display.set("DISPLAY", c.display);
+    display.set("WAYLAND_DISPLAY", c.wayland);
+    display.set("QT_QPA_PLATFORM", c.platform);
     SelectPlatformForEnvironment();
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     EXPECT_EQ(platform ? Value(platform) : std::nullopt, c.expectedPlatform)

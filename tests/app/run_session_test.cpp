@@ -7,14 +7,19 @@
 #include <vector>
 
 #include "platform/file_io.h"
+#include "tests/app/recording_page_opener.h"
 #include "tests/app/recording_presenter.h"
-#include "tests/app/run_session_fakes.h"
-#include "tests/app/scratch_folder.h"
+#include "tests/support/current_folder.h"
+#include "tests/support/fake_preference_controls.h"
+#include "tests/support/fake_settings_editors.h"
+#include "tests/support/temp_folder.h"
 
 namespace folimor {
 namespace {
 
 using Outcome = RunSession::StartOutcome;
+using testing::FakePreferenceControls;
+using testing::FakeSettingsEditors;
 
 // One program's worth of collaborators around a run session.
 struct Program {
@@ -39,9 +44,6 @@ std::string reportOf(const std::string& countLine, const std::vector<std::string
 // Start-up changes the current folder, so the test's own is restored at the end.
 class RunSessionTest : public ::testing::Test {
  protected:
-  RunSessionTest() : initialFolder_(currentFolder()) {}
-  ~RunSessionTest() override { changeCurrentFolder(initialFolder_); }
-
   std::string programPath() const { return folder.file("folimor"); }
 
   void writeSettingsInUse(const std::string& extraLines = "") {
@@ -74,13 +76,13 @@ class RunSessionTest : public ::testing::Test {
     ASSERT_TRUE(program.preferences.browserTicked());
   }
 
-  ScratchFolder folder;
+  testing::TempFolder folder;
   CodePage codePage{"UTF-8"};
   Collator collator{codePage, "en_US.UTF-8"};
   Program program{codePage, collator};
 
  private:
-  std::string initialFolder_;
+  testing::CurrentFolder testsOwnFolder_;
 };
 
 TEST_F(RunSessionTest, ReportListsEveryCreatedPageInCollationOrderAndOpensTheFirst) {
@@ -138,7 +140,7 @@ TEST_F(RunSessionTest, EndOfRunOptionsDecideReportAndBrowser) {
   };
   writeSettingsInUse();
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "report " << c.report << ", browser " << c.browser);
+    SCOPED_TRACE(::testing::Message() << "report " << c.report << ", browser " << c.browser);
     Program fresh(codePage, collator);
     startInteractive(fresh);
     fresh.preferences.setReportTicked(c.report);

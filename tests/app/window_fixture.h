@@ -18,11 +18,11 @@
 
 #include "app/program_services.h"
 #include "app/tfm_main.h"
-#include "platform/file_io.h"
+#include "tests/app/recording_page_opener.h"
 #include "tests/app/recording_presenter.h"
-#include "tests/app/run_session_fakes.h"
-#include "tests/app/scratch_folder.h"
 #include "tests/app/scripted_file_dialogs.h"
+#include "tests/support/current_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace folimor {
 
@@ -55,11 +55,7 @@ class WatchingPageOpener : public RecordingPageOpener {
 // test's own is restored at the end.
 class WindowTest : public ::testing::Test {
  protected:
-  WindowTest() : initialFolder_(currentFolder()) {}
-  ~WindowTest() override {
-    window.reset();
-    changeCurrentFolder(initialFolder_);
-  }
+  ~WindowTest() override { window.reset(); }
 
   std::string programPath() const { return folder.file("folimor"); }
 
@@ -106,7 +102,7 @@ class WindowTest : public ::testing::Test {
     return found;
   }
 
-  ScratchFolder folder;
+  testing::TempFolder folder;
   CodePage codePage{"UTF-8"};
   Collator collator{codePage, "en_US.UTF-8"};
   WatchingPresenter presenter;
@@ -116,7 +112,7 @@ class WindowTest : public ::testing::Test {
   std::unique_ptr<TfmMain> window;
 
  private:
-  std::string initialFolder_;
+  testing::CurrentFolder testsOwnFolder_;
 };
 
 }  // namespace folimor

@@ -61,7 +61,7 @@ TEST_F(PickerBatchRoundTripTest, SettingsSavedFromTheWindowConvertABatchAsADropD
   EXPECT_NE(dropped1.find("He said, \"hi\""), std::string::npos) << dropped1;
 
   // The program in a folder of its own, with the saved file as its settings file in use.
-  ScratchFolder programFolder, workFolder, runtimeFolder;
+  testing::TempFolder programFolder, workFolder, runtimeFolder;
   std::filesystem::copy_file(FOLIMOR_EXECUTABLE, programFolder.file("folimor"));
   programFolder.write("folimor.ini",
                       "[Option]\r\nFinishAndReport=0\r\nFinishAndBrowser=0\r\n"

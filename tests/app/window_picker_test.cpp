@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "app/tfm_main_list_box.h"
+#include "platform/file_io.h"
 #include "tests/app/window_fixture.h"
 
 namespace folimor {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,24 +12,13 @@
 #include "app/up_down.h"
 #include "tests/app/rule_editor_driver.h"
 #include "tests/app/window_fixture.h"
+#include "tests/support/rules.h"
 
 namespace folimor {
 namespace {
 
 // A rule as the list holds it, or as the rule editor shows it.
-struct Rule {
-  std::string label;
-  int kind;
-  int line;
-  std::string text;
-  bool operator==(const Rule&) const = default;
-};
-
-void PrintTo(const Rule& rule, std::ostream* out) {
-  *out << "{'" << rule.label << "', " << rule.kind << ", " << rule.line << ", '" << rule.text
-       << "'}";
-}
-
+using testing::Rule;
 using Rules = std::vector<Rule>;
 
 class WindowRuleEditingTest : public WindowTest {
@@ -41,11 +29,7 @@ class WindowRuleEditingTest : public WindowTest {
   }
 
   // Puts rules into the list as a settings file does.
-  void given(const Rules& rules) {
-    for (const Rule& rule : rules) {
-      window->patternList().AddPattern(rule.label, rule.kind, rule.line, rule.text);
-    }
-  }
+  void given(const Rules& rules) { testing::addRules(window->patternList(), rules); }
 
   Rules listed() const {
     const TPatternList& patterns = window->patternList();

@@ -7,9 +7,11 @@
 namespace folimor::testing {
 
 // Makes `folder` the current folder while the object lives; the one that was current before
-// comes back when it goes, even where `folder` has been removed meanwhile.
+// comes back when it goes, even where `folder` has been removed meanwhile.  Made without a
+// folder, it only brings the current folder back, whatever the code under test changed it to.
 class CurrentFolder {
  public:
+  CurrentFolder() = default;
   explicit CurrentFolder(const std::string& folder) { std::filesystem::current_path(folder); }
   ~CurrentFolder() {
     std::error_code ignored;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -7,13 +8,20 @@
 
 namespace folimor::testing {
 
-// One entry of a rule list as a test writes it down.
+// One entry of a rule list as a test writes it down and compares it.
 struct Rule {
   std::string label;
   int kind;
   int line;
   std::string text;
+  bool operator==(const Rule&) const = default;
 };
+
+// How a failed check shows a rule.
+inline void PrintTo(const Rule& rule, std::ostream* out) {
+  *out << "{'" << rule.label << "', " << rule.kind << ", " << rule.line << ", '" << rule.text
+       << "'}";
+}
 
 // Adds `rules` to `list`, which sorts them by label.
 inline void addRules(TPatternList& list, const std::vector<Rule>& rules) {

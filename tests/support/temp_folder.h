@@ -41,6 +41,9 @@ class TempFolder {
     writeBytes(path, bytes);
     return path;
   }
+  // Every byte of the file `name`; throws when there is no such file.
+  std::string read(const std::string& name) const { return readBytes(file(name)); }
+  bool exists(const std::string& name) const { return std::filesystem::exists(file(name)); }
 
   // The names of the entries directly in the folder.
   std::set<std::string> entries() const {
