@@ -28,6 +28,19 @@ bool holdsLocalFiles(const QMimeData* mimeData) {
   return std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); });
 }
 
+// How a drop is taken: as a copy, or as a link where the source offers no copy.  Never as a move,
+// after which the source would remove the files that the run only reads.
+Qt::DropAction readingDropAction(Qt::DropActions offered) {
+  if (offered & Qt::CopyAction) return Qt::CopyAction;
+  if (offered & Qt::LinkAction) return Qt::LinkAction;
+  return Qt::IgnoreAction;
+}
+
+void takeForReading(QDropEvent& event) {
+  event.setDropAction(readingDropAction(event.possibleActions()));
+  event.accept();
+}
+
 // The dropped files in the drop's order, whole, as the system names them.
 std::vector<std::string> localFilePaths(const QMimeData* mimeData) {
   std::vector<std::string> paths;
@@ -114,22 +127,23 @@ void TfmMain::FormClose() {
 }
 
 // Runs never overlap: while one works or shows its boxes, the window takes no further drop.
-bool TfmMain::takesDrop(const QMimeData* mimeData) const {
-  return !runInProgress_ && holdsLocalFiles(mimeData);
+bool TfmMain::takesDrop(const QDropEvent& event) const {
+  return !runInProgress_ && readingDropAction(event.possibleActions()) != Qt::IgnoreAction &&
+         holdsLocalFiles(event.mimeData());
 }
 
 void TfmMain::dragEnterEvent(QDragEnterEvent* event) {
-  if (takesDrop(event->mimeData())) event->acceptProposedAction();
+  if (takesDrop(*event)) takeForReading(*event);
 }
 
 void TfmMain::dragMoveEvent(QDragMoveEvent* event) {
-  if (takesDrop(event->mimeData())) event->acceptProposedAction();
+  if (takesDrop(*event)) takeForReading(*event);
 }
 
 void TfmMain::dropEvent(QDropEvent* event) {
-  if (!takesDrop(event->mimeData())) return;
+  if (!takesDrop(*event)) return;
   WMDropFiles(localFilePaths(event->mimeData()));
-  event->acceptProposedAction();
+  takeForReading(*event);
 }
 
 void TfmMain::WMDropFiles(const std::vector<std::string>& paths) {

@@ -17,7 +17,6 @@ class QCheckBox;
 class QFileDialog;
 class QLabel;
 class QLineEdit;
-class QMimeData;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
@@ -77,7 +76,7 @@ class TfmMain : public QWidget, public SettingsEditors, public PreferenceControl
   void btLoadClick();
   void lbPatternEnter();
   void WMDropFiles(const std::vector<std::string>& paths);
-  bool takesDrop(const QMimeData* mimeData) const;
+  bool takesDrop(const QDropEvent& event) const;
   void showCentred();
   // Connects the controls' events to their handlers; each handler's errors go to the general
   // error report.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -106,6 +107,36 @@ TEST_F(WindowDropTest, WhileARunShowsItsReportTheWindowTakesNoDropAndStaysOpen) 
   EXPECT_FALSE(folder.exists("folimor.ini"));
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(presenter.boxes.size(), 1u);
+}
+
+// The sources are only read: a source application that saw its files "moved" would remove them.
+TEST_F(WindowDropTest, DropIsTakenAsACopyAndNeverAsAMove) {
+  const struct {
+    const char* name;
+    Qt::DropActions offered;
+    Qt::KeyboardModifiers held;
+    Qt::DropAction taken;
+  } cases[] = {
+      {"copy", Qt::CopyAction, Qt::NoModifier, Qt::CopyAction},
+      {"copy or move, Shift held", Qt::CopyAction | Qt::MoveAction, Qt::ShiftModifier,
+       Qt::CopyAction},
+      {"move or link", Qt::MoveAction | Qt::LinkAction, Qt::NoModifier, Qt::LinkAction},
+      {"move only", Qt::MoveAction, Qt::NoModifier, Qt::IgnoreAction},
+  };
+  for (const auto& testCase : cases) {
+    SCOPED_TRACE(testCase.name);
+    presenter.boxes.clear();
+    QMimeData mimeData;
+    mimeData.setUrls(sources({"ch01.txt"}));
+    std::filesystem::remove(folder.file("ch01.html"));
+
+    EXPECT_EQ(dropActionOn("edBody", mimeData, testCase.offered, testCase.held), testCase.taken);
+
+    const bool taken = testCase.taken != Qt::IgnoreAction;
+    EXPECT_EQ(folder.exists("ch01.html"), taken);
+    EXPECT_EQ(presenter.boxes.size(), taken ? 1u : 0u);
+    EXPECT_TRUE(folder.exists("ch01.txt"));
+  }
 }
 
 TEST_F(WindowDropTest, OnlyLocalFilesAreTaken) {

@@ -72,21 +72,29 @@ class WindowTest : public ::testing::Test {
   }
 
   // Drags `mimeData` over the middle of `target` and drops it there, as the system hands a drop
-  // to the window.  True when the drop was accepted.
-  bool dropOn(const char* target, const QMimeData& mimeData) {
+  // to the window, the source offering `actions` while `modifiers` are held.  The action the
+  // window took the drop with, or IgnoreAction when it refused it.
+  Qt::DropAction dropActionOn(const char* target, const QMimeData& mimeData,
+                              Qt::DropActions actions = Qt::CopyAction,
+                              Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* widget = control(target);
     const QPoint at = widget->mapTo(window.get(), widget->rect().center());
     QWindow* nativeWindow = window->windowHandle();
-    QDragEnterEvent enter(at, Qt::CopyAction, &mimeData, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(at, actions, &mimeData, Qt::LeftButton, modifiers);
     QApplication::sendEvent(nativeWindow, &enter);
     if (!enter.isAccepted()) {
       QDragLeaveEvent leave;
       QApplication::sendEvent(nativeWindow, &leave);
-      return false;
+      return Qt::IgnoreAction;
     }
-    QDropEvent drop(at, Qt::CopyAction, &mimeData, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(at, actions, &mimeData, Qt::LeftButton, modifiers);
     QApplication::sendEvent(nativeWindow, &drop);
-    return drop.isAccepted();
+    return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+  }
+
+  // True when the window took the drop.
+  bool dropOn(const char* target, const QMimeData& mimeData) {
+    return dropActionOn(target, mimeData) != Qt::IgnoreAction;
   }
 
   bool dropOn(const char* target, const QList<QUrl>& urls) {
