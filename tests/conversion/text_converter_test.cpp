@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/error_message.h"
@@ -115,6 +116,13 @@ TEST_F(ConvertTextFileTest, FillsTheTemplateInStepOrder) {
        "chapter100.txt",
        "",
        "chapter099.html 100 chapter101.html\r\n"},
+      {"page names, then the number, each searched by the later steps",
+       "%PREV%",
+       {},
+       "%BODY%",
+       "a%NEXT%%PAGE%2.txt",
+       "",
+       "aa%NEXT%23.html21.html\r\n"},
       {"shadowed, unknown-kind, line-0 and out-of-range rules stay unapplied",
        "T1 T2 K2 L0 L9 %BODY%",
        {{"T1", 0, 1, ""}, {"T2", 0, 1, ""}, {"K2", 2, 1, "k"}, {"L0", 0, 0, ""}, {"L9", 0, 9, ""}},
@@ -186,6 +194,35 @@ TEST_F(ConvertTextFileTest, ListsTheSourceEveryTimeAndOverwritesItsPage) {
   ASSERT_TRUE(convertFile(source));
   EXPECT_EQ(readBytes(page), "second<BR>\r\n\r\n");
   EXPECT_EQ(processedFiles, (std::vector<std::string>{source, source}));
+}
+
+// The real lookup, except that one name resolves to another entry, as a short 8.3 name does.
+class ShortNameLookup : public DirectoryLookup {
+ public:
+  ShortNameLookup(std::string shortName, std::string storedName)
+      : shortName_(std::move(shortName)), storedName_(std::move(storedName)) {}
+
+  std::optional<std::string> storedName(const std::string& folder,
+                                        const std::string& name) override {
+    if (name == shortName_) return storedName_;
+    return real_.storedName(folder, name);
+  }
+
+ private:
+  std::string shortName_;
+  std::string storedName_;
+  CachingDirectoryLookup real_;
+};
+
+TEST_F(ConvertTextFileTest, WorksOnTheExpandedSourcePath) {
+  folder.write("template.html", "%PREV% %PAGE% %NEXT%");
+  const std::string stored = folder.write("chapter07.txt", "");
+  ShortNameLookup shortNames("CHAPTE~2.TXT", "chapter07.txt");
+  ConversionContext context{paths, shortNames, messages, processedFiles};
+  ASSERT_TRUE(ConvertTextFile(settings, folder.file("CHAPTE~2.TXT"), context));
+  EXPECT_EQ(processedFiles, std::vector<std::string>{stored});
+  EXPECT_EQ(readBytes(folder.file("chapter07.html")), "chapter06.html 7 chapter08.html\r\n");
+  EXPECT_FALSE(folder.exists("CHAPTE~2.html"));
 }
 
 TEST_F(ConvertTextFileTest, AFailedWriteLeavesTheOldPageWhole) {
