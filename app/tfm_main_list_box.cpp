@@ -16,6 +16,9 @@ ListBox::ListBox(QWidget* parent) : QListView(parent) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Tab reaches the list; of the mouse, only the left button in the list's area brings the focus
+  // in (mousePressEvent), not the other buttons, the wheel or the scroll bar.
+  setFocusPolicy(Qt::TabFocus);
 }
 
 int ListBox::selectedRow() const {
@@ -60,9 +63,10 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
   if (after >= 0 && after != before) emit itemChosen();
 }
 
-// Only the left button selects; the others leave the list as it is.
+// Only the left button takes the focus and selects; the others leave the list as it is.
 void ListBox::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
+  setFocus(Qt::MouseFocusReason);
   QListView::mousePressEvent(event);
   pressedOnItem_ = indexAt(event->position().toPoint()).isValid();
 }

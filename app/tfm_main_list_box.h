@@ -6,8 +6,9 @@ namespace folimor {
 
 // A list of one-line items with at most one selected, where only the user moves the selection:
 // an item coming or going elsewhere leaves the selection on its item, and when the selected
-// item goes, no item is selected.  As a list box does, it selects with the left button only,
-// never deselects, and keeps its selection when a click lands below the last item.
+// item goes, no item is selected.  As a list box does, it takes the focus and selects with the
+// left button only, never deselects, and keeps its selection when a click lands below the last
+// item.
 class ListBox : public QListView {
   Q_OBJECT
 

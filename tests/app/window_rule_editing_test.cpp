@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include "app/tfm_main_list_box.h"
@@ -286,6 +287,34 @@ TEST_F(WindowRuleEditingTest, AfterAddingTheOldSelectionStaysAndEnteringWritesTh
   QTest::keyClick(control("edNext"), Qt::Key_Tab);
   EXPECT_EQ(listed(), (Rules{{"%A%", 1, 5, "new"}, {"%A%", 1, 5, "new"}}));
   EXPECT_EQ(selectedLabel(), "(none)");
+}
+
+// As in a list box, only the left button brings the focus into the list; so the other buttons, and
+// the scroll bar, write nothing over the selected rule.
+TEST_F(WindowRuleEditingTest, OtherButtonsAndTheScrollBarLeaveTheFocusWhereItIs) {
+  for (const char* label : {"%A%", "%B%", "%C%", "%D%", "%E%", "%F%", "%G%", "%H%", "%I%"}) {
+    given({{label, 0, 1, ""}});
+  }
+  QApplication::processEvents();
+  clickRow(1);
+  const Rules before = listed();
+  fillEditor({"%X%", 1, 2, "x"});
+  QScrollBar* scrollBar = list->verticalScrollBar();
+  ASSERT_TRUE(scrollBar->isVisible());
+
+  clickRow(0, Qt::RightButton);
+  clickRow(0, Qt::MiddleButton);
+  QTest::mouseClick(scrollBar, Qt::LeftButton, {},
+                    QPoint(scrollBar->width() / 2, scrollBar->height() - 3));
+  EXPECT_EQ(QApplication::focusWidget(), control("edText"));
+  EXPECT_EQ(listed(), before);
+  EXPECT_EQ(selectedLabel(), "%B%");
+
+  clickRow(0);
+  EXPECT_EQ(QApplication::focusWidget(), list);
+  EXPECT_EQ(window->patternList().Count(), 9);
+  EXPECT_GE(window->patternList().IndexOfLabel("%X%"), 0);
+  EXPECT_LT(window->patternList().IndexOfLabel("%B%"), 0);
 }
 
 // The window system gives the focus back the same way when a dialog or a box has closed.
