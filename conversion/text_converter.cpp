@@ -7,6 +7,7 @@
 #include "conversion/page_names.h"
 #include "conversion/page_text.h"
 #include "conversion/source_lines.h"
+#include "platform/ascii_text.h"
 #include "platform/file_io.h"
 
 namespace folimor {
@@ -15,18 +16,8 @@ namespace {
 
 constexpr std::string_view kBodyLineEnd = "<BR>\r\n";
 
-char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool isAsciiCaseInsensitiveEqual(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (asciiLower(a[i]) != asciiLower(b[i])) return false;
-  }
-  return true;
-}
-
 bool hasTextExtension(const std::string& path, const PathSyntax& paths) {
-  return isAsciiCaseInsensitiveEqual(PathSyntax::extension(paths.fileName(path)), ".txt");
+  return EqualIgnoringAsciiCase(PathSyntax::extension(paths.fileName(path)), ".txt");
 }
 
 std::string readTemplate(const std::string& modelFile, const CodePage& codePage) {

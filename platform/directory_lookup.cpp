@@ -3,8 +3,9 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
-#include <cctype>
 #include <unordered_map>
+
+#include "platform/ascii_text.h"
 
 namespace folimor {
 
@@ -30,7 +31,7 @@ class FolderListing {
     const auto [first, last] = namesByInode_.equal_range(inode);
     const std::string* found = nullptr;
     for (auto it = first; it != last; ++it) {
-      if (equalIgnoringAsciiCase(*it->second, name)) return it->second;
+      if (EqualIgnoringAsciiCase(*it->second, name)) return it->second;
       if (!found) found = it->second;
     }
     return found;
@@ -40,17 +41,6 @@ class FolderListing {
   void indexByInode() {
     namesByInode_.reserve(inodeByName_.size());
     for (const auto& [name, inode] : inodeByName_) namesByInode_.emplace(inode, &name);
-  }
-
-  static bool equalIgnoringAsciiCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-      if (std::tolower(static_cast<unsigned char>(a[i])) !=
-          std::tolower(static_cast<unsigned char>(b[i]))) {
-        return false;
-      }
-    }
-    return true;
   }
 
   std::unordered_map<std::string, ino_t> inodeByName_;

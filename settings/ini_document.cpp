@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/ascii_text.h"
+
 namespace folimor {
 namespace {
 
@@ -17,12 +19,8 @@ std::string_view trimBlanks(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
-char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 bool sameName(std::string_view written, std::string_view wanted) {
-  const std::string_view name = trimBlanks(written);
-  return std::ranges::equal(name, trimBlanks(wanted),
-                            [](char a, char b) { return asciiLower(a) == asciiLower(b); });
+  return EqualIgnoringAsciiCase(trimBlanks(written), trimBlanks(wanted));
 }
 
 bool firstNonBlankIs(std::string_view line, char c) {

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string_view>
+
+namespace folimor {
+
+// True when both texts hold the same bytes, ASCII letters compared without letter case; every
+// other byte, whatever the locale, must match exactly.
+bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b);
+
+}  // namespace folimor
