@@ -46,9 +46,9 @@ void PatternListModel::patternRemoved(int index) {
   endRemoveRows();
 }
 
-void PatternListModel::patternsCleared() {
+void PatternListModel::patternsReset() {
   beginResetModel();
-  rows_ = 0;
+  rows_ = patterns_.Count();
   endResetModel();
 }
 

@@ -25,7 +25,7 @@ class PatternListModel : public QAbstractListModel, private TPatternListObserver
  private:
   void patternInserted(int index) override;
   void patternRemoved(int index) override;
-  void patternsCleared() override;
+  void patternsReset() override;
 
   TPatternList& patterns_;
   const CodePage& codePage_;

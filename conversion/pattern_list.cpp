@@ -2,24 +2,53 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <stdexcept>
 
 namespace folimor {
 
 TPatternList::TPatternList(const Collator& collator) : collator_(collator) {}
 
-void TPatternList::AddPattern(const std::string& label, int kind, int line,
-                              const std::string& text) {
+namespace {
+
+std::unique_ptr<TPattern> makePattern(int kind, int line, std::string text) {
   auto pattern = std::make_unique<TPattern>();
   pattern->Kind = static_cast<std::uint8_t>(kind);
   pattern->Line = static_cast<std::uint8_t>(line);
-  pattern->Text = text;
+  pattern->Text = std::move(text);
+  return pattern;
+}
+
+}  // namespace
+
+void TPatternList::AddPattern(const std::string& label, int kind, int line,
+                              const std::string& text) {
+  auto pattern = makePattern(kind, line, text);
   // After every equal label, so that entries with equal labels keep the order they came in.
   const auto place = std::upper_bound(
       entries_.begin(), entries_.end(), label,
       [this](const std::string& a, const Entry& b) { return collator_.compare(a, b.label) < 0; });
   const auto inserted = entries_.insert(place, Entry{label, std::move(pattern)});
   if (observer_) observer_->patternInserted(static_cast<int>(inserted - entries_.begin()));
+}
+
+void TPatternList::AddPatterns(std::vector<NewPattern> patterns) {
+  std::vector<Entry> added;
+  added.reserve(patterns.size());
+  for (NewPattern& pattern : patterns) {
+    added.push_back(Entry{std::move(pattern.label),
+                          makePattern(pattern.kind, pattern.line, std::move(pattern.text))});
+  }
+  const auto less = [this](const Entry& a, const Entry& b) { return before(a, b); };
+  // Equal labels keep the order they came in, after those already in the list.
+  std::stable_sort(added.begin(), added.end(), less);
+  std::vector<Entry> merged;
+  merged.reserve(entries_.size() + added.size());
+  std::merge(std::make_move_iterator(entries_.begin()), std::make_move_iterator(entries_.end()),
+             std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()),
+             std::back_inserter(merged), less);
+  entries_ = std::move(merged);
+  notifyReset();
 }
 
 int TPatternList::IndexOfLabel(const std::string& label) const {
@@ -38,7 +67,7 @@ void TPatternList::Delete(int index) {
 
 void TPatternList::Clear() {
   entries_.clear();
-  if (observer_) observer_->patternsCleared();
+  notifyReset();
 }
 
 int TPatternList::Count() const { return static_cast<int>(entries_.size()); }
@@ -49,6 +78,14 @@ const std::string& TPatternList::LabelAt(int index) const {
 
 const TPattern& TPatternList::PatternAt(int index) const {
   return *entries_.at(static_cast<std::size_t>(index)).pattern;
+}
+
+bool TPatternList::before(const Entry& a, const Entry& b) const {
+  return collator_.compare(a.label, b.label) < 0;
+}
+
+void TPatternList::notifyReset() {
+  if (observer_) observer_->patternsReset();
 }
 
 void TPatternList::setObserver(TPatternListObserver* observer) { observer_ = observer; }

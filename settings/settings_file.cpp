@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <utility>
 #include <vector>
@@ -111,13 +112,23 @@ void LoadSettingsFile(const std::string& path, SettingsEditors& editors, const C
   if (entries.size() / kEntriesPerRule < labels.size()) entries.emplace_back();
   const RuleEntries rules(std::move(entries), codePage);
 
-  for (std::size_t rule = 0; rule < labels.size(); ++rule) {
-    const std::size_t first = rule * kEntriesPerRule;
-    const std::int32_t line = rules.number(first + 1);
-    const std::string& text = rules.text(first + 2);
-    const std::int32_t kind = rules.number(first);
-    list.AddPattern(labels[rule], kind, line, text);
+  // The rules go into the list together, also those read before a bad entry ends the load.
+  std::vector<TPatternList::NewPattern> loaded;
+  loaded.reserve(labels.size());
+  std::exception_ptr failure;
+  try {
+    for (std::size_t rule = 0; rule < labels.size(); ++rule) {
+      const std::size_t first = rule * kEntriesPerRule;
+      const std::int32_t line = rules.number(first + 1);
+      const std::string& text = rules.text(first + 2);
+      const std::int32_t kind = rules.number(first);
+      loaded.push_back({labels[rule], kind, line, text});
+    }
+  } catch (const Error&) {
+    failure = std::current_exception();
   }
+  list.AddPatterns(std::move(loaded));
+  if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace folimor

@@ -71,11 +71,33 @@ TEST_F(PatternListTest, KeepsLongLabelsWhole) {
   EXPECT_EQ(rules.IndexOfLabel(longLabel + "B"), 1);
 }
 
+// Adding many at once gives the order that adding them one by one gives, equal labels included.
+TEST_F(PatternListTest, AddingManyAtOncePlacesEachAsAddingItAloneWould) {
+  const std::vector<TPatternList::NewPattern> batch = {
+      {"b", 0, 1, "b1"}, {"A", 1, 2, "A1"}, {"a2", 0, 3, ""}, {"a", 0, 4, "a1"},
+      {"B", 1, 5, "B1"}, {"", 0, 6, ""},    {"a", 1, 7, "a2"}};
+  TPatternList oneByOne(collator);
+  for (const auto& existing : {std::string("a"), std::string("c")}) {
+    rules.AddPattern(existing, 2, 0, "old");
+    oneByOne.AddPattern(existing, 2, 0, "old");
+  }
+  for (const auto& pattern : batch) {
+    oneByOne.AddPattern(pattern.label, pattern.kind, pattern.line, pattern.text);
+  }
+  rules.AddPatterns(batch);
+  ASSERT_EQ(rules.Count(), oneByOne.Count());
+  for (int index = 0; index < rules.Count(); ++index) {
+    EXPECT_EQ(rules.LabelAt(index), oneByOne.LabelAt(index)) << index;
+    EXPECT_EQ(rules.PatternAt(index).Line, oneByOne.PatternAt(index).Line) << index;
+    EXPECT_EQ(rules.PatternAt(index).Text, oneByOne.PatternAt(index).Text) << index;
+  }
+}
+
 TEST_F(PatternListTest, TellsTheObserverEveryChangeWithItsIndex) {
   struct Recorder : TPatternListObserver {
     void patternInserted(int index) override { events.push_back("+" + std::to_string(index)); }
     void patternRemoved(int index) override { events.push_back("-" + std::to_string(index)); }
-    void patternsCleared() override { events.push_back("clear"); }
+    void patternsReset() override { events.push_back("reset"); }
     std::vector<std::string> events;
   } recorder;
   rules.setObserver(&recorder);
@@ -85,9 +107,11 @@ TEST_F(PatternListTest, TellsTheObserverEveryChangeWithItsIndex) {
   rules.AddPattern("M", 0, 1, "");
   rules.Delete(0);
   rules.Clear();
+  rules.AddPatterns({{"b", 0, 1, ""}, {"a", 0, 1, ""}});
   rules.setObserver(nullptr);
   rules.AddPattern("q", 0, 1, "");
-  EXPECT_EQ(recorder.events, (std::vector<std::string>{"+0", "+1", "+0", "+2", "-0", "clear"}));
+  EXPECT_EQ(recorder.events,
+            (std::vector<std::string>{"+0", "+1", "+0", "+2", "-0", "reset", "reset"}));
 }
 
 }  // namespace
