@@ -5,6 +5,7 @@
 #include <functional>
 #include <iterator>
 
+#include "conversion/folder_sources.h"
 #include "conversion/text_converter.h"
 #include "platform/directory_lookup.h"
 #include "platform/file_io.h"
@@ -84,12 +85,32 @@ void RunSession::dropRun(const std::vector<std::string>& paths) {
 bool RunSession::convertAndFinish(const std::vector<std::string>& paths) {
   return completedWithoutError(presenter_, [&] {
     CachingDirectoryLookup lookup;
-    ConversionContext context{syntax_, lookup, presenter_, processedFiles_};
-    for (const std::string& path : paths) {
-      ConvertTextFile(CurrentConversionSettings(editors_), path, context);
+    RunPages pages(codePage_);
+    ConversionContext context{syntax_, lookup, presenter_, processedFiles_, pages};
+    try {
+      for (const std::string& path : paths) convertSource(path, context);
+    } catch (...) {
+      // The pages before the failure stay, as they would have had each gone in place at once;
+      // a failure to put one of them in place is the earlier fault and is the one reported.
+      pages.putInPlace();
+      throw;
     }
+    pages.putInPlace();
     FinishRun();
   });
+}
+
+// A folder stands for the ".txt" files directly inside it.
+void RunSession::convertSource(const std::string& path, ConversionContext& context) {
+  const std::optional<std::vector<std::string>> folderSources =
+      FolderSources(path, syntax_, collator_);
+  if (!folderSources) {
+    ConvertTextFile(CurrentConversionSettings(editors_), path, context);
+    return;
+  }
+  for (const std::string& source : *folderSources) {
+    ConvertTextFile(CurrentConversionSettings(editors_), source, context);
+  }
 }
 
 void RunSession::FinishRun() {

@@ -6,6 +6,7 @@
 #include "app/message_presenter.h"
 #include "app/page_opener.h"
 #include "conversion/path_syntax.h"
+#include "conversion/text_converter.h"
 #include "platform/code_page.h"
 #include "platform/collation.h"
 #include "settings/preferences.h"
@@ -50,6 +51,7 @@ class RunSession {
   // Converts `paths` in order and finishes the run.  False when an error ended it; the error has
   // been reported and the run was not finished.
   bool convertAndFinish(const std::vector<std::string>& paths);
+  void convertSource(const std::string& path, ConversionContext& context);
   void reportCreatedPages();
   std::string pagePathOf(const std::string& sourcePath) const;
 

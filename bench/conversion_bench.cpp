@@ -52,8 +52,10 @@ void convertPage(benchmark::State& state, int sourceLines, int templateLines) {
   std::vector<std::string> processed;
   for (auto _ : state) {
     CachingDirectoryLookup lookup;
-    ConversionContext context{syntax, lookup, boxes, processed};
+    RunPages pages(codePage);
+    ConversionContext context{syntax, lookup, boxes, processed, pages};
     ConvertTextFile(settings, (folder / "chapter07.txt").string(), context);
+    pages.putInPlace();
     processed.clear();
   }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(source.size() + page.size()));

@@ -1,6 +1,6 @@
 #include "conversion/label_search.h"
 
-#include <functional>
+#include <cstring>
 
 #include "conversion/character_start.h"
 
@@ -10,13 +10,13 @@ std::vector<std::size_t> FindLabel(std::string_view text, std::string_view label
                                    const CodePage& codePage) {
   std::vector<std::size_t> occurrences;
   if (label.empty()) return occurrences;
-  const std::boyer_moore_searcher searcher(label.begin(), label.end());
   std::size_t knownStart = 0;  // a character start at or before every later match
   std::size_t searchFrom = 0;
   for (;;) {
-    const auto match = searcher(text.begin() + searchFrom, text.end()).first;
-    if (match == text.end()) break;
-    const std::size_t pos = static_cast<std::size_t>(match - text.begin());
+    const void* match =
+        memmem(text.data() + searchFrom, text.size() - searchFrom, label.data(), label.size());
+    if (match == nullptr) break;
+    const std::size_t pos = static_cast<std::size_t>(static_cast<const char*>(match) - text.data());
     knownStart = CharacterStartAt(codePage, text, pos, knownStart);
     if (knownStart == pos) {
       occurrences.push_back(pos);

@@ -8,6 +8,9 @@ LineRules::LineRules(const TPatternList& rules) {
     const TPattern& rule = rules.PatternAt(index);
     if (rule.Kind == pkLineText) ruleForLine_[rule.Line] = index;
   }
+  for (std::size_t line = ruleForLine_.size() - 1; line > 0 && lastRuledLine_ == 0; --line) {
+    if (ruleForLine_[line] >= 0) lastRuledLine_ = line;
+  }
 }
 
 int LineRules::ruleFor(std::size_t lineNumber) const {

@@ -15,9 +15,12 @@ class LineRules {
 
   // Index in the list of the rule that takes source line `lineNumber` (from 1); -1 for none.
   int ruleFor(std::size_t lineNumber) const;
+  // The highest line number that a rule takes; 0 when no rule takes a line.
+  std::size_t lastRuledLine() const { return lastRuledLine_; }
 
  private:
   std::array<int, 256> ruleForLine_;
+  std::size_t lastRuledLine_ = 0;
 };
 
 }  // namespace folimor

@@ -13,17 +13,31 @@ PageText::PageText(std::string_view templateText, const CodePage& codePage)
 void PageText::replaceLabel(std::string_view label, std::string_view replacement) {
   const std::vector<std::size_t> occurrences = FindLabel(text_, label, codePage_);
   if (occurrences.empty()) return;
+  StringSink page;
+  page.text().reserve(text_.size() - occurrences.size() * label.size() +
+                      occurrences.size() * replacement.size());
+  writeReplacingAt(
+      occurrences, label.size(), [replacement](ContentSink& out) { out.put(replacement); }, page);
+  text_ = std::move(page.text());
+}
+
+void PageText::writeReplacing(std::string_view label, const ContentWriter& replacement,
+                              ContentSink& out) const {
+  writeReplacingAt(FindLabel(text_, label, codePage_), label.size(), replacement, out);
+}
+
+void PageText::writeReplacingAt(const std::vector<std::size_t>& occurrences, std::size_t labelSize,
+                                const ContentWriter& replacement, ContentSink& out) const {
   const std::string_view page = text_;
-  PageTextBuilder builder(page.size() - occurrences.size() * label.size() +
-                          occurrences.size() * replacement.size());
+  PageTextBuilder builder(out);
   std::size_t copied = 0;
   for (const std::size_t pos : occurrences) {
-    builder.append(page.substr(copied, pos - copied));
-    builder.append(replacement);
-    copied = pos + label.size();
+    builder.put(page.substr(copied, pos - copied));
+    replacement(builder);
+    copied = pos + labelSize;
   }
-  builder.append(page.substr(copied));
-  text_ = std::move(builder).finish();
+  builder.put(page.substr(copied));
+  builder.finish();
 }
 
 }  // namespace folimor

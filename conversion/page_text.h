@@ -2,8 +2,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/code_page.h"
+#include "platform/content_sink.h"
 
 namespace folimor {
 
@@ -18,9 +20,17 @@ class PageText {
   // replaces nothing.
   void replaceLabel(std::string_view label, std::string_view replacement);
 
+  // Puts the page into `out` with every occurrence of `label` replaced by what `replacement`
+  // writes, as replaceLabel would, without the whole page being held.
+  void writeReplacing(std::string_view label, const ContentWriter& replacement,
+                      ContentSink& out) const;
+
   const std::string& text() const { return text_; }
 
  private:
+  void writeReplacingAt(const std::vector<std::size_t>& occurrences, std::size_t labelSize,
+                        const ContentWriter& replacement, ContentSink& out) const;
+
   const CodePage& codePage_;
   std::string text_;
 };

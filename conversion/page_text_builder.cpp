@@ -10,15 +10,16 @@ bool isLineBreakOrNul(char c) { return c == '\r' || c == '\n' || c == '\0'; }
 
 }  // namespace
 
-PageTextBuilder::PageTextBuilder(std::size_t expectedSize) { text_.reserve(expectedSize); }
+PageTextBuilder::PageTextBuilder(ContentSink& out) : out_(out) {}
 
-void PageTextBuilder::append(std::string_view piece) {
+void PageTextBuilder::put(std::string_view piece) {
   std::size_t pos = 0;
   while (pos < piece.size() && !ended_) {
     const char c = piece[pos];
     if (pendingCr_) {
       pendingCr_ = false;
-      text_ += kLineBreak;
+      out_.put(kLineBreak);
+      lineOpen_ = false;
       if (c == '\n') {
         ++pos;
         continue;
@@ -30,25 +31,30 @@ void PageTextBuilder::append(std::string_view piece) {
       pendingCr_ = true;
       ++pos;
     } else if (c == '\n') {
-      text_ += kLineBreak;
+      out_.put(kLineBreak);
+      lineOpen_ = false;
       ++pos;
     } else {
       const std::size_t runStart = pos;
       while (pos < piece.size() && !isLineBreakOrNul(piece[pos])) ++pos;
-      text_.append(piece.substr(runStart, pos - runStart));
+      out_.put(piece.substr(runStart, pos - runStart));
+      lineOpen_ = true;
     }
   }
 }
 
-std::string PageTextBuilder::finish() && {
-  if (pendingCr_ || (!text_.empty() && text_.back() != '\n')) text_ += kLineBreak;
-  return std::move(text_);
+void PageTextBuilder::finish() {
+  if (pendingCr_ || lineOpen_) out_.put(kLineBreak);
+  pendingCr_ = lineOpen_ = false;
 }
 
 std::string NormalizedPageText(std::string_view text) {
-  PageTextBuilder builder(text.size() + text.size() / 16 + kLineBreak.size());
-  builder.append(text);
-  return std::move(builder).finish();
+  StringSink page;
+  page.text().reserve(text.size() + text.size() / 16 + kLineBreak.size());
+  PageTextBuilder builder(page);
+  builder.put(text);
+  builder.finish();
+  return std::move(page.text());
 }
 
 }  // namespace folimor

@@ -4,21 +4,24 @@
 #include <string>
 #include <string_view>
 
+#include "platform/content_sink.h"
+
 namespace folimor {
 
-// Builds a page's text from pieces in one pass, as lines each followed by CR LF: every line break
-// (CR LF, a lone CR or a lone LF; LF CR is two) becomes CR LF across the pieces' joins, a NUL byte
-// ends the text, and a last line without a break gets one.
-class PageTextBuilder {
+// Turns pieces of text into page text on their way to a sink: lines each followed by CR LF.
+// Every line break (CR LF, a lone CR or a lone LF; LF CR is two) becomes CR LF across the pieces'
+// joins, a NUL byte ends the text, and finish() gives a last line without a break its CR LF.
+class PageTextBuilder : public ContentSink {
  public:
-  explicit PageTextBuilder(std::size_t expectedSize);
+  explicit PageTextBuilder(ContentSink& out);
 
-  void append(std::string_view piece);
-  std::string finish() &&;
+  void put(std::string_view piece) override;
+  void finish();
 
  private:
-  std::string text_;
+  ContentSink& out_;
   bool pendingCr_ = false;  // a CR whose line break is written once the next byte is known
+  bool lineOpen_ = false;   // bytes of a line have gone out since the last line break
   bool ended_ = false;      // a NUL byte has ended the text
 };
 

@@ -1,20 +1,31 @@
 #include "conversion/source_lines.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace folimor {
 
-std::vector<std::string_view> SplitSourceLines(std::string_view source) {
-  source = source.substr(0, source.find('\x1A'));
-  std::vector<std::string_view> lines;
-  std::size_t lineStart = 0;
-  for (std::size_t pos = 0; pos < source.size(); ++pos) {
-    const char c = source[pos];
-    if (c != '\r' && c != '\n') continue;
-    lines.push_back(source.substr(lineStart, pos - lineStart));
-    if (c == '\r' && pos + 1 < source.size() && source[pos + 1] == '\n') ++pos;
-    lineStart = pos + 1;
-  }
-  if (lineStart < source.size()) lines.push_back(source.substr(lineStart));
-  return lines;
+SourceLines::SourceLines(std::string_view source)
+    : text_(source.substr(0, source.find('\x1A'))),
+      nextCr_(find('\r', 0)),
+      nextLf_(find('\n', 0)) {}
+
+std::size_t SourceLines::find(char byte, std::size_t from) const {
+  if (from >= text_.size()) return text_.size();
+  const void* found = std::memchr(text_.data() + from, byte, text_.size() - from);
+  return found ? static_cast<std::size_t>(static_cast<const char*>(found) - text_.data())
+               : text_.size();
+}
+
+bool SourceLines::next(std::string_view& line) {
+  if (pos_ >= text_.size()) return false;
+  if (nextCr_ < pos_) nextCr_ = find('\r', pos_);
+  if (nextLf_ < pos_) nextLf_ = find('\n', pos_);
+  const std::size_t end = std::min(nextCr_, nextLf_);
+  line = text_.substr(pos_, end - pos_);
+  const bool crLf = end == nextCr_ && end + 1 == nextLf_;
+  pos_ = end + (crLf ? 2 : 1);
+  return true;
 }
 
 }  // namespace folimor

@@ -1,9 +1,9 @@
 #include "conversion/text_converter.h"
 
 #include <string_view>
-#include <vector>
 
 #include "conversion/line_rules.h"
+#include "conversion/page_body.h"
 #include "conversion/page_names.h"
 #include "conversion/page_text.h"
 #include "conversion/source_lines.h"
@@ -13,8 +13,6 @@
 namespace folimor {
 
 namespace {
-
-constexpr std::string_view kBodyLineEnd = "<BR>\r\n";
 
 bool hasTextExtension(const std::string& path, const PathSyntax& paths) {
   return EqualIgnoringAsciiCase(PathSyntax::extension(paths.fileName(path)), ".txt");
@@ -28,40 +26,27 @@ std::string readTemplate(const std::string& modelFile, const CodePage& codePage)
   }
 }
 
-// Puts each source line into the page where the rule that takes it says, and gives the other
-// lines as the body text: each line with "<BR>" and a line break.
-std::string fillLineRules(std::string_view source, const TPatternList& rules, PageText& page) {
+// Puts each source line that a rule takes into the page where the rule says, and tells which
+// lines were taken.  Only the first lines can be taken, so the rest of the source is not read.
+PageBody::TakenLines fillLineRules(std::string_view source, const TPatternList& rules,
+                                   PageText& page) {
   const LineRules lineRules(rules);
-  const std::vector<std::string_view> lines = SplitSourceLines(source);
-  std::string body;
-  body.reserve(source.size() + lines.size() * kBodyLineEnd.size());
-  for (std::size_t index = 0; index < lines.size(); ++index) {
-    const int rule = lineRules.ruleFor(index + 1);
-    if (rule >= 0) {
-      page.replaceLabel(rules.LabelAt(rule), lines[index]);
-    } else {
-      body += lines[index];
-      body += kBodyLineEnd;
-    }
+  PageBody::TakenLines taken;
+  SourceLines lines(source);
+  std::string_view line;
+  for (std::size_t number = 1; number <= lineRules.lastRuledLine() && lines.next(line); ++number) {
+    const int rule = lineRules.ruleFor(number);
+    if (rule < 0) continue;
+    page.replaceLabel(rules.LabelAt(rule), line);
+    taken.set(number);
   }
-  return body;
+  return taken;
 }
 
 void fillFixedTextRules(const TPatternList& rules, PageText& page) {
   for (int index = 0; index < rules.Count(); ++index) {
     const TPattern& rule = rules.PatternAt(index);
     if (rule.Kind == pkFixedText) page.replaceLabel(rules.LabelAt(index), rule.Text);
-  }
-}
-
-void writePage(const std::string& outputPath, const std::string& page, const CodePage& codePage) {
-  switch (replaceFileContents(outputPath, page).failure) {
-    case WriteFailure::None:
-      return;
-    case WriteFailure::Create:
-      throw Error("ファイル " + codePage.toUtf8(outputPath) + " を作成できません");
-    case WriteFailure::Write:
-      throw Error("ストリームへの書き込みエラー");
   }
 }
 
@@ -72,6 +57,8 @@ bool ConvertTextFile(const TConversionSettings& settings, const std::string& sou
   const PathSyntax& paths = context.paths;
   const CodePage& codePage = paths.codePage();
   if (!hasTextExtension(sourcePath, paths)) return false;
+  // A page of this run may be the template itself.
+  context.pages.settle(settings.ModelFile);
   if (!isExistingFile(settings.ModelFile)) {
     context.messages.ShowMessageBox("雛形ﾌｧｲﾙを指定して下さい。", MessageKind::Warning, mbOK);
     return false;
@@ -82,15 +69,19 @@ bool ConvertTextFile(const TConversionSettings& settings, const std::string& sou
   // The source stays open until the page is written.
   InputFile sourceFile(source);
   PageText page(readTemplate(settings.ModelFile, codePage), codePage);
-  const std::string body = fillLineRules(sourceFile.readAll(), settings.PatternList, page);
+  const std::string sourceText = sourceFile.readAll();
+  const PageBody body(sourceText, fillLineRules(sourceText, settings.PatternList, page));
   fillFixedTextRules(settings.PatternList, page);
 
   const TPageNames names = MakePageNames(source, paths);
   page.replaceLabel(settings.PrevHTML, names.PrevName);
   page.replaceLabel(settings.NextHTML, names.NextName);
   page.replaceLabel(settings.PageNumber, std::to_string(names.Number));
-  page.replaceLabel(settings.Body, body);
-  writePage(names.OutputPath, page.text(), codePage);
+  // The body goes in last, straight into the page file.
+  context.pages.write(names.OutputPath, [&](ContentSink& out) {
+    page.writeReplacing(
+        settings.Body, [&body](ContentSink& bodyOut) { body.writeTo(bodyOut); }, out);
+  });
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include "conversion/conversion_settings.h"
 #include "conversion/message_boxes.h"
 #include "conversion/path_syntax.h"
+#include "conversion/run_pages.h"
 #include "platform/directory_lookup.h"
 
 namespace folimor {
@@ -16,11 +17,13 @@ struct ConversionContext {
   DirectoryLookup& lookup;
   MessageBoxes& messages;
   std::vector<std::string>& processedFiles;
+  RunPages& pages;
 };
 
 // Turns one source text file into a page beside it.  Returns false when the source is passed
 // over (not ".txt", or the template is missing, which is shown as a warning); true when the page
-// was written.  Every other failure throws Error with its message.
+// was written into `context.pages`, which puts it in place.  Every other failure throws Error
+// with its message.
 bool ConvertTextFile(const TConversionSettings& settings, const std::string& sourcePath,
                      ConversionContext& context);
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "platform/error.h"
 
@@ -44,22 +43,6 @@ class InputFile {
 
 // True when `path` names an existing file that is not a folder.
 bool isExistingFile(const std::string& path);
-
-// Which step of a file replacement failed.
-enum class WriteFailure { None, Create, Write };
-
-struct WriteResult {
-  WriteFailure failure = WriteFailure::None;
-  int posixErrno = 0;
-  bool ok() const { return failure == WriteFailure::None; }
-};
-
-// Puts `contents` into the file at `path`, created or replaced, so that a failure never leaves
-// a short or empty file behind: the bytes go into a new file in the same folder, reach the disk,
-// and that file is renamed over the old one, which keeps its permission bits (a new file gets
-// 0666 less the umask).  Only where the folder forbids a new file is an existing writable file
-// rewritten in place.  A symbolic link is followed and its target replaced.
-WriteResult replaceFileContents(const std::string& path, std::string_view contents);
 
 // The running program's full path.
 std::string programPath();

@@ -1,152 +1,200 @@
+#include "platform/file_replacement.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
-#include <cstdio>
-#include <optional>
-#include <random>
 
-#include "platform/file_io.h"
+#include "platform/file_sink.h"
+#include "platform/in_place_rewrite.h"
+#include "platform/replacement_target.h"
 #include "platform/symbolic_link.h"
+#include "platform/temporary_file.h"
 
 namespace folimor {
 
 namespace {
 
-constexpr int kNewFileAttempts = 100;
-constexpr std::size_t kMaximumNameLength = NAME_MAX;
+// Bounds on the extra disk space that files waiting to be put in place take up.
+constexpr std::size_t kMostWaitingFiles = 1000;
+constexpr std::uint64_t kMostWaitingBytes = 256u << 20;
 
-WriteResult failure(WriteFailure stage, int posixErrno) { return {stage, posixErrno}; }
-
-bool writeAll(int fd, std::string_view contents) {
-  while (!contents.empty()) {
-    const ssize_t count = write(fd, contents.data(), contents.size());
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    contents.remove_prefix(static_cast<std::size_t>(count));
-  }
-  return true;
+bool refusesNewFiles(int posixErrno) {
+  return posixErrno == EACCES || posixErrno == EPERM || posixErrno == EROFS;
 }
 
-// ".<name>.<random>.tmp", with the name shortened where the whole would be too long a name.
-std::string newFileName(const std::string& name) {
-  static std::mt19937 generator{std::random_device{}()};
-  char suffix[16];
-  std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(generator()));
-  const std::size_t room = kMaximumNameLength - 1 - std::char_traits<char>::length(suffix);
-  std::string fileName = ".";
-  fileName.append(name, 0, room).append(suffix);
-  return fileName;
+// Starts writing the file's pages to the disk without waiting, so that the flush at commit
+// finds most of the work done.  Where the system cannot, the flush does it all.
+void startWriteBack(int fd) { sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); }
+
+bool flushFile(const std::string& path, bool wholeFileSystem) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool flushed = (wholeFileSystem ? syncfs(fd) : fsync(fd)) == 0;
+  const int flushErrno = errno;
+  close(fd);
+  errno = flushErrno;
+  return flushed;
 }
 
-struct NewFile {
-  int fd;
-  std::string path;
-};
-
-// Creates a file of this process's own in `folder`; nothing (errno set) when the folder refuses.
-std::optional<NewFile> createNewFile(const std::string& folder, const std::string& name) {
-  for (int attempt = 0; attempt < kNewFileAttempts; ++attempt) {
-    std::string path = folder + newFileName(name);
-    // 0666: the umask decides, as for any file the user creates.
-    const int fd = open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
-    if (fd >= 0) return NewFile{fd, std::move(path)};
-    if (errno != EEXIST) return std::nullopt;
-  }
-  return std::nullopt;
-}
-
-void takeOverOwnerAndMode(int fd, const struct stat& old) {
-  // Owner first: changing it may clear the set-user-ID and set-group-ID bits that fchmod sets.
-  // Only the superuser may give a file away; otherwise the new file stays the user's own.
-  [[maybe_unused]] const bool ownerTaken = fchown(fd, old.st_uid, old.st_gid) == 0;
-  fchmod(fd, old.st_mode & 07777);
-}
-
-// Best effort: the rename reaches the disk with the folder.
-void syncFolder(const std::string& folder) {
+// Best effort: the renames reach the disk with the folder.
+void flushFolder(const std::string& folder) {
   const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   fsync(fd);
   close(fd);
 }
 
-// Writes `contents` over the start of the existing file and then cuts it to that length, so
-// that a failure part-way still leaves every byte not yet overwritten.  Devices and pipes are
-// written to as they are.
-WriteResult rewriteInPlace(const std::string& path, const struct stat& old,
-                           std::string_view contents) {
-  const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
-  if (fd < 0) return failure(WriteFailure::Create, errno);
-  const bool regular = S_ISREG(old.st_mode);
-  const bool written =
-      writeAll(fd, contents) &&
-      (!regular || (ftruncate(fd, static_cast<off_t>(contents.size())) == 0 && fsync(fd) == 0));
-  const int writeErrno = errno;
-  const bool closed = close(fd) == 0;
-  if (!written) return failure(WriteFailure::Write, writeErrno);
-  if (!closed) return failure(WriteFailure::Write, errno);
-  return {};
-}
-
-bool refusesNewFiles(int posixErrno) {
-  return posixErrno == EACCES || posixErrno == EPERM || posixErrno == EROFS;
-}
-
-// Fills the new file, gets it to the disk and puts it in the place of `target`.
-WriteResult completeNewFile(const NewFile& file, const std::string& target,
-                            std::string_view contents) {
-  if (!writeAll(file.fd, contents) || fsync(file.fd) != 0) {
-    const int writeErrno = errno;
-    close(file.fd);
-    return failure(WriteFailure::Write, writeErrno);
-  }
-  if (close(file.fd) != 0) return failure(WriteFailure::Write, errno);
-  if (rename(file.path.c_str(), target.c_str()) != 0) return failure(WriteFailure::Create, errno);
-  return {};
-}
-
 }  // namespace
 
-WriteResult replaceFileContents(const std::string& path, std::string_view contents) {
-  if (path.empty()) return failure(WriteFailure::Create, ENOENT);
-  const std::optional<std::string> target = finalLinkTarget(path);
-  if (!target) return failure(WriteFailure::Create, errno);
+ReplacementBatch::~ReplacementBatch() { drop(0); }
 
-  const std::size_t nameStart = target->rfind('/') + 1;  // 0 when there is no "/"
-  const std::string folder = target->substr(0, nameStart);
-  const std::string name = target->substr(nameStart);
-  if (name.empty()) return failure(WriteFailure::Create, EISDIR);
-
-  struct stat old;
-  const bool exists = stat(target->c_str(), &old) == 0;
-  if (!exists && errno != ENOENT) return failure(WriteFailure::Create, errno);
-  if (exists && S_ISDIR(old.st_mode)) return failure(WriteFailure::Create, EISDIR);
-  // A file that its permissions keep from being written is not replaced either.
-  if (exists && faccessat(AT_FDCWD, target->c_str(), W_OK, AT_EACCESS) != 0) {
-    return failure(WriteFailure::Create, errno);
+WriteResult ReplacementBatch::stage(const std::string& path, const ContentWriter& write) {
+  ReplacementTarget target;
+  if (const WriteResult resolved = ResolveReplacementTarget(path, target); !resolved.ok()) {
+    return resolved;
   }
-  // Renaming over a device or a pipe would replace the node itself.
-  if (exists && !S_ISREG(old.st_mode)) return rewriteInPlace(*target, old, contents);
-
-  const std::optional<NewFile> file = createNewFile(folder, name);
+  removeLeftovers(target.folder, target.name);
+  const std::optional<TemporaryFile> file = CreateTemporaryFile(target.folder, target.name);
   if (!file) {
     const int createErrno = errno;
-    if (exists && refusesNewFiles(createErrno)) return rewriteInPlace(*target, old, contents);
-    return failure(WriteFailure::Create, createErrno);
+    if (!target.old || !refusesNewFiles(createErrno)) return {WriteFailure::Create, createErrno};
+    StringSink contents;
+    write(contents);
+    return RewriteInPlace(target, contents.text());
   }
-  if (exists) takeOverOwnerAndMode(file->fd, old);
-  const WriteResult result = completeNewFile(*file, *target, contents);
+
+  if (target.old) TakeOverOwnerAndMode(file->fd, *target.old);
+  FileSink sink(file->fd);
+  try {
+    write(sink);
+  } catch (...) {
+    close(file->fd);
+    unlink(file->path.c_str());
+    throw;
+  }
+  bool written = sink.finish();
+  int writeErrno = errno;
+  struct stat status {};
+  if (written) {
+    startWriteBack(file->fd);
+    written = fstat(file->fd, &status) == 0;
+    writeErrno = errno;
+  }
+  if (close(file->fd) != 0 && written) {
+    written = false;
+    writeErrno = errno;
+  }
+  std::uint64_t folderDevice = 0;
+  std::uint64_t folderInode = 0;
+  WriteResult result;
+  if (!written) {
+    result = {WriteFailure::Write, writeErrno};
+  } else if (!folderIdentity(target.folder, folderDevice, folderInode)) {
+    result = {WriteFailure::Create, errno};
+  }
   if (!result.ok()) {
     unlink(file->path.c_str());
     return result;
   }
-  syncFolder(folder);
+  Identity identity{folderDevice, folderInode, target.name};
+  waitingTargets_.insert(identity);
+  waiting_.push_back({path, file->path, target.path, target.folder,
+                      static_cast<std::uint64_t>(status.st_dev), std::move(identity)});
+  waitingBytes_ += static_cast<std::uint64_t>(status.st_size);
   return result;
+}
+
+bool ReplacementBatch::full() const {
+  return waiting_.size() >= kMostWaitingFiles || waitingBytes_ >= kMostWaitingBytes;
+}
+
+bool ReplacementBatch::holds(const std::string& path) {
+  if (waiting_.empty()) return false;
+  const std::optional<std::string> finalPath = finalLinkTarget(path);
+  if (!finalPath) return false;
+  const std::size_t nameStart = finalPath->rfind('/') + 1;
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  if (!folderIdentity(finalPath->substr(0, nameStart), device, inode)) return false;
+  return waitingTargets_.contains(Identity{device, inode, finalPath->substr(nameStart)});
+}
+
+CommitResult ReplacementBatch::commit() {
+  CommitResult result;
+  if (waiting_.empty()) return result;
+  // One flush for all: a file of its own, or each file system once.
+  std::set<std::uint64_t> flushedDevices;
+  for (const Waiting& file : waiting_) {
+    if (!flushedDevices.insert(file.device).second) continue;
+    if (!flushFile(file.temporaryPath, waiting_.size() > 1)) {
+      result.failure = WriteFailure::Write;
+      result.posixErrno = errno;
+      result.path = file.path;
+      drop(0);
+      return result;
+    }
+  }
+  std::set<std::string> renamedFolders;
+  for (std::size_t index = 0; index < waiting_.size(); ++index) {
+    const Waiting& file = waiting_[index];
+    if (rename(file.temporaryPath.c_str(), file.target.c_str()) != 0) {
+      result.failure = WriteFailure::Create;
+      result.posixErrno = errno;
+      result.path = file.path;
+      drop(index);
+      break;
+    }
+    renamedFolders.insert(file.folder);
+  }
+  for (const std::string& folder : renamedFolders) flushFolder(folder);
+  drop(waiting_.size());
+  return result;
+}
+
+bool ReplacementBatch::folderIdentity(const std::string& folder, std::uint64_t& device,
+                                      std::uint64_t& inode) {
+  auto known = folders_.find(folder);
+  if (known == folders_.end()) {
+    struct stat status;
+    if (stat(folder.empty() ? "." : folder.c_str(), &status) != 0) return false;
+    known =
+        folders_
+            .emplace(folder, std::pair<std::uint64_t, std::uint64_t>(status.st_dev, status.st_ino))
+            .first;
+  }
+  device = known->second.first;
+  inode = known->second.second;
+  return true;
+}
+
+void ReplacementBatch::removeLeftovers(const std::string& folder, const std::string& name) {
+  auto listed = leftovers_.find(folder);
+  if (listed == leftovers_.end()) {
+    listed = leftovers_.emplace(folder, LeftoverTemporaryFiles(folder)).first;
+  }
+  const auto found = listed->second.find(name);
+  if (found == listed->second.end()) return;
+  for (const std::string& path : found->second) unlink(path.c_str());
+  listed->second.erase(found);
+}
+
+void ReplacementBatch::drop(std::size_t from) {
+  for (std::size_t index = from; index < waiting_.size(); ++index) {
+    unlink(waiting_[index].temporaryPath.c_str());
+  }
+  waiting_.clear();
+  waitingTargets_.clear();
+  waitingBytes_ = 0;
+}
+
+WriteResult replaceFileContents(const std::string& path, std::string_view contents) {
+  ReplacementBatch batch;
+  const WriteResult staged =
+      batch.stage(path, [contents](ContentSink& sink) { sink.put(contents); });
+  if (!staged.ok()) return staged;
+  return batch.commit();
 }
 
 }  // namespace folimor

@@ -4,6 +4,7 @@
 
 #include "platform/error.h"
 #include "platform/file_io.h"
+#include "platform/file_replacement.h"
 
 namespace folimor {
 namespace {

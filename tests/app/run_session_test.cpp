@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -226,7 +227,38 @@ TEST_F(RunSessionTest, ErrorEndsTheBatchWithoutFinishingTheRun) {
   EXPECT_EQ(program.presenter.errorReports.size(), 1u);
   EXPECT_TRUE(program.presenter.boxes.empty());
   EXPECT_TRUE(program.opener.opened.empty());
-  EXPECT_FALSE(folder.exists("ch03.html"));
+  // The page before the error is in place with its new text; nothing else is left behind.
+  EXPECT_EQ(folder.read("ch01.html"), "<html>A line of ch01.txt<BR>\r\n</html>\r\n");
+  EXPECT_EQ(folder.entries(), (std::set<std::string>{"ch01.txt", "ch01.html", "nonumber.txt",
+                                                     "ch03.txt", "template.html", "default.wqz"}));
+}
+
+// A folder given as input stands for the ".txt" files directly inside it, in report order.
+TEST_F(RunSessionTest, AFolderArgumentOrDropConvertsTheTextFilesDirectlyInIt) {
+  writeSettingsInUse();
+  for (const char* name : {"book/ch02.txt", "book/ch01.TXT", "book/notes.md", "book/.hidden.txt",
+                           "book/sub/ch03.txt", "book/dir.txt/ch04.txt"}) {
+    folder.write(name, "text\r\n");
+  }
+  const std::string created =
+      reportOf("以下 2 個のﾌｧｲﾙを作成しました。",
+               {folder.file("book/ch01.html"), folder.file("book/ch02.html")});
+
+  Program batch(codePage, collator);
+  EXPECT_EQ(batch.session.startUp(programPath(), {"book"}), Outcome::BatchFinished);
+  ASSERT_EQ(batch.presenter.boxes.size(), 1u);
+  EXPECT_EQ(batch.presenter.boxes[0].text,
+            reportOf("以下 2 個のﾌｧｲﾙを作成しました。", {"book/ch01.html", "book/ch02.html"}));
+
+  startInteractive(program);
+  program.session.dropRun({folder.file("book")});
+  ASSERT_EQ(program.presenter.boxes.size(), 1u);
+  EXPECT_EQ(program.presenter.boxes[0].text, created);
+  EXPECT_EQ(folder.entries(), (std::set<std::string>{"book", "template.html", "default.wqz"}));
+  EXPECT_FALSE(folder.exists("book/sub/ch03.html"));
+  EXPECT_FALSE(folder.exists("book/dir.txt/ch04.html"));
+  EXPECT_FALSE(folder.exists("book/.hidden.html"));
+  EXPECT_FALSE(folder.exists("book/notes.html"));
 }
 
 TEST_F(RunSessionTest, ProgramFolderThatCannotBeMadeCurrentEndsStartUpAndClosingWritesNothing) {

@@ -26,7 +26,8 @@ TEST(SampleBookTest, ConvertsIntoLinkedPages) {
   CachingDirectoryLookup lookup;
   testing::RecordingMessageBoxes messages;
   std::vector<std::string> processedFiles;
-  ConversionContext context{paths, lookup, messages, processedFiles};
+  RunPages pages(codePage);
+  ConversionContext context{paths, lookup, messages, processedFiles, pages};
   TPatternList rules(collator);
   rules.AddPattern("%SITE%", 1, 1, "Folimor sample book");
   rules.AddPattern("%TITLE%", 0, 1, "");
@@ -36,6 +37,7 @@ TEST(SampleBookTest, ConvertsIntoLinkedPages) {
   for (const char* name : {"chapter01.txt", "chapter02.txt", "chapter03.txt"}) {
     EXPECT_TRUE(ConvertTextFile(settings, book.file(name), context)) << name;
   }
+  pages.putInPlace();
   EXPECT_TRUE(messages.boxes.empty());
   EXPECT_EQ(processedFiles.size(), 3u);
 

@@ -3,9 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace folimor {
 namespace {
+
+std::vector<std::string_view> allLines(std::string_view source) {
+  std::vector<std::string_view> lines;
+  SourceLines walker(source);
+  for (std::string_view line; walker.next(line);) lines.push_back(line);
+  return lines;
+}
 
 TEST(SourceLinesTest, EndsLinesAtCrCrLfAndLoneLfUpToCtrlZ) {
   using namespace std::literals;
@@ -30,10 +39,11 @@ TEST(SourceLinesTest, EndsLinesAtCrCrLfAndLoneLfUpToCtrlZ) {
       {"", {}},
       {"\r\n", {""}},
       {"\r\r", {"", ""}},
+      {"a\rb\rc\r\nd\ne\nf", {"a", "b", "c", "d", "e", "f"}},
       {" \ta <&> \0b"s, {" \ta <&> \0b"sv}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(SplitSourceLines(c.source), c.lines) << c.source;
+    EXPECT_EQ(allLines(c.source), c.lines) << c.source;
   }
 }
 

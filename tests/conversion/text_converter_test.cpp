@@ -38,9 +38,13 @@ class ConvertTextFileTest : public ::testing::Test {
     processedFiles.clear();
   }
 
+  // Converts `path` as a run of its own and puts its page in place.
   bool convertFile(const std::string& path) {
-    ConversionContext context{paths, *lookup, messages, processedFiles};
-    return ConvertTextFile(settings, path, context);
+    RunPages pages(codePage);
+    ConversionContext context{paths, *lookup, messages, processedFiles, pages};
+    const bool converted = ConvertTextFile(settings, path, context);
+    pages.putInPlace();
+    return converted;
   }
 
   // Writes the source, converts it and gives the page written beside it.
@@ -214,12 +218,32 @@ class ShortNameLookup : public DirectoryLookup {
   CachingDirectoryLookup real_;
 };
 
+// Pages go in place together at the end of a run, yet a page that replaces the template is what
+// the run's next conversion reads, as when each page went in place at once.
+TEST_F(ConvertTextFileTest, ALaterConversionOfTheRunReadsThePageThatReplacedTheTemplate) {
+  const std::string firstPage = folder.file("t1.html");
+  const TConversionSettings pageAsTemplate{firstPage, "%BODY%", "", "", "", rules};
+  folder.write("t1.html", "[%BODY%]");
+  const std::string first = folder.write("t1.txt", "one");
+  const std::string second = folder.write("t2.txt", "two");
+  RunPages pages(codePage);
+  ConversionContext context{paths, *lookup, messages, processedFiles, pages};
+  ASSERT_TRUE(ConvertTextFile(pageAsTemplate, first, context));
+  ASSERT_TRUE(ConvertTextFile(pageAsTemplate, second, context));
+  pages.putInPlace();
+  EXPECT_EQ(folder.read("t1.html"), "[one<BR>\r\n]\r\n");
+  // Read from the old template it would be "[two<BR>...]".
+  EXPECT_EQ(folder.read("t2.html"), "[one<BR>\r\n]\r\n");
+}
+
 TEST_F(ConvertTextFileTest, WorksOnTheExpandedSourcePath) {
   folder.write("template.html", "%PREV% %PAGE% %NEXT%");
   const std::string stored = folder.write("chapter07.txt", "");
   ShortNameLookup shortNames("CHAPTE~2.TXT", "chapter07.txt");
-  ConversionContext context{paths, shortNames, messages, processedFiles};
+  RunPages pages(codePage);
+  ConversionContext context{paths, shortNames, messages, processedFiles, pages};
   ASSERT_TRUE(ConvertTextFile(settings, folder.file("CHAPTE~2.TXT"), context));
+  pages.putInPlace();
   EXPECT_EQ(processedFiles, std::vector<std::string>{stored});
   EXPECT_EQ(readBytes(folder.file("chapter07.html")), "chapter06.html 7 chapter08.html\r\n");
   EXPECT_FALSE(folder.exists("CHAPTE~2.html"));

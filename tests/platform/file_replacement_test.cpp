@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "platform/file_io.h"
+#include "platform/file_replacement.h"
 #include "tests/support/file_conditions.h"
 #include "tests/support/temp_folder.h"
 
@@ -112,6 +112,21 @@ TEST_F(FileReplacementTest, WhereNoNewFileMayBeMadeTheOldOneIsRewritten) {
   EXPECT_EQ(readBytes(page), "new");
   EXPECT_EQ(permissionBits(page), 0604u);
   EXPECT_EQ(created.failure, WriteFailure::Create);
+  EXPECT_EQ(folder.entries(), Names{"page.html"});
+}
+
+// Rewriting in place must not cut the old page short when the new text does not fit.
+TEST_F(FileReplacementTest, AnInPlaceRewriteThatCannotFinishKeepsTheOldBytes) {
+  const std::string page = folder.write("page.html", "old contents, longer than the new");
+  WriteResult result;
+  {
+    const testing::NoNewFilesIn noNewFiles(folder.prefix());
+    if (!noNewFiles.active()) GTEST_SKIP() << "this file system keeps no folder from changing";
+    const testing::FileSizeLimit limit(1024);
+    result = replaceFileContents(page, std::string(4096, 'x'));
+  }
+  EXPECT_FALSE(result.ok());
+  EXPECT_EQ(readBytes(page), "old contents, longer than the new");
   EXPECT_EQ(folder.entries(), Names{"page.html"});
 }
 

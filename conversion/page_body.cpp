@@ -1,0 +1,27 @@
+#include "conversion/page_body.h"
+
+#include "conversion/source_lines.h"
+
+namespace folimor {
+
+namespace {
+
+constexpr std::string_view kBodyLineEnd = "<BR>\r\n";
+
+}  // namespace
+
+PageBody::PageBody(std::string_view source, const TakenLines& taken)
+    : source_(source), taken_(taken) {}
+
+void PageBody::writeTo(ContentSink& out) const {
+  SourceLines lines(source_);
+  std::size_t number = 0;
+  for (std::string_view line; lines.next(line);) {
+    ++number;
+    if (number < kRuledLines && taken_[number]) continue;
+    out.put(line);
+    out.put(kBodyLineEnd);
+  }
+}
+
+}  // namespace folimor

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <bitset>
+#include <cstddef>
+#include <string_view>
+
+#include "platform/content_sink.h"
+
+namespace folimor {
+
+// The body text of a page: every source line that no line rule took, in source order, each
+// followed by "<BR>" and CR LF.  It is written straight from the source, never held whole.
+class PageBody {
+ public:
+  // Line numbers from 1 that a rule can take.
+  static constexpr std::size_t kRuledLines = 256;
+  using TakenLines = std::bitset<kRuledLines>;
+
+  // `source` is the whole source text; it must outlive the body.
+  PageBody(std::string_view source, const TakenLines& taken);
+
+  void writeTo(ContentSink& out) const;
+
+ private:
+  std::string_view source_;
+  TakenLines taken_;
+};
+
+}  // namespace folimor
