@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "app/batch_work.h"
 #include "app/desktop_page_opener.h"
 #include "app/file_dialog_runner.h"
 #include "app/headless.h"
@@ -45,24 +46,23 @@ int main(int argc, char* argv[]) {
   char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
   QApplication application(qtArgc, qtArgv);
   QApplication::setApplicationName("folimor");
-  folimor::InstallQtJapaneseTexts(application);
 
   const folimor::CodePage codePage = folimor::CodePage::fromEnvironment();
   const std::unique_ptr<folimor::Collator> collator = folimor::Collator::fromEnvironment(codePage);
   const std::unique_ptr<folimor::MessagePresenter> presenter =
       folimor::MakeMessagePresenter(codePage);
   folimor::DesktopPageOpener opener;
+
+  // Batch work never shows the window, so it is never built.
+  if (folimor::NamesFiles(arguments)) {
+    const RunSession::StartOutcome outcome = folimor::RunBatchWork(
+        codePage, *collator, *presenter, opener, runningProgramPath(), arguments);
+    return outcome == RunSession::StartOutcome::BatchFinished ? 0 : 1;
+  }
+
+  folimor::InstallQtJapaneseTexts(application);
   folimor::ModalFileDialogRunner fileDialogs;
   const folimor::ProgramServices services{codePage, *collator, *presenter, opener, fileDialogs};
-
-  folimor::TfmMain fmMain(services, runningProgramPath(), arguments);
-  switch (fmMain.startOutcome()) {
-    case RunSession::StartOutcome::BatchFinished:
-      return 0;
-    case RunSession::StartOutcome::BatchFailed:
-      return 1;
-    case RunSession::StartOutcome::ShowWindow:
-      break;
-  }
+  folimor::TfmMain fmMain(services, runningProgramPath());
   return application.exec();
 }

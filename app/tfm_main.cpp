@@ -53,8 +53,7 @@ std::vector<std::string> localFilePaths(const QMimeData* mimeData) {
 
 }  // namespace
 
-TfmMain::TfmMain(const ProgramServices& services, const std::string& programPath,
-                 const std::vector<std::string>& arguments, QWidget* parent)
+TfmMain::TfmMain(const ProgramServices& services, const std::string& programPath, QWidget* parent)
     : QWidget(parent),
       codePage_(services.codePage),
       fileDialogs_(services.fileDialogs),
@@ -64,7 +63,7 @@ TfmMain::TfmMain(const ProgramServices& services, const std::string& programPath
       session_(services.codePage, services.collator, *this, *this, presenter_, services.opener) {
   createControls();
   connectHandlers();
-  FormCreate(programPath, arguments);
+  FormCreate(programPath);
 }
 
 void TfmMain::connectHandlers() {
@@ -86,11 +85,10 @@ void TfmMain::runHandler(void (TfmMain::*handler)()) {
   }
 }
 
-void TfmMain::FormCreate(const std::string& programPath,
-                         const std::vector<std::string>& arguments) {
+void TfmMain::FormCreate(const std::string& programPath) {
   setWindowTitle(QString::fromUtf8(kApplicationTitle));
-  startOutcome_ = session_.startUp(programPath, arguments);
-  if (startOutcome_ == RunSession::StartOutcome::ShowWindow) showCentred();
+  session_.startUp(programPath, {});
+  showCentred();
 }
 
 void TfmMain::showCentred() {

@@ -36,12 +36,10 @@ class TfmMain : public QWidget, public SettingsEditors, public PreferenceControl
   Q_OBJECT
 
  public:
-  // Builds the controls, then starts up: caption, preferences, settings file, and either the
-  // batch run over `arguments` or the window shown centred.
+  // Builds the controls, then starts up: caption, preferences, settings file, and the window
+  // shown centred.  (Batch work runs without the window.)
   TfmMain(const ProgramServices& services, const std::string& programPath,
-          const std::vector<std::string>& arguments, QWidget* parent = nullptr);
-
-  RunSession::StartOutcome startOutcome() const { return startOutcome_; }
+          QWidget* parent = nullptr);
 
   // SettingsEditors: the template box, the four label boxes and the rule list.
   std::string fieldText(SettingsField field) const override;
@@ -65,7 +63,7 @@ class TfmMain : public QWidget, public SettingsEditors, public PreferenceControl
   void dropEvent(QDropEvent* event) override;
 
  private:
-  void FormCreate(const std::string& programPath, const std::vector<std::string>& arguments);
+  void FormCreate(const std::string& programPath);
   void FormShow();
   void FormClose();
   void SpeedButton1Click();
@@ -105,7 +103,6 @@ class TfmMain : public QWidget, public SettingsEditors, public PreferenceControl
   PatternListModel patternListModel_;
   WaitCursorPresenter presenter_;
   RunSession session_;
-  RunSession::StartOutcome startOutcome_ = RunSession::StartOutcome::ShowWindow;
   bool runInProgress_ = false;
 
   // The window's components.

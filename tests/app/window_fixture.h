@@ -59,9 +59,7 @@ class WindowTest : public ::testing::Test {
 
   std::string programPath() const { return folder.file("folimor"); }
 
-  void start(const std::vector<std::string>& arguments = {}) {
-    window = std::make_unique<TfmMain>(services, programPath(), arguments);
-  }
+  void start() { window = std::make_unique<TfmMain>(services, programPath()); }
 
   // Starts without arguments and makes the shown window the active one, as the user sees it.
   void startActive() {

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListView>
 #include <QScreen>
 
+#include "app/batch_work.h"
 #include "app/tfm_main_radio_group.h"
 #include "tests/app/window_fixture.h"
 
@@ -60,7 +63,6 @@ TEST_F(WindowLifecycleTest, StartUpShowsTheWindowWithThePreferencesAndTheSetting
                                "Value=0,1,x,1,1,Someone\r\n");
   start();
 
-  EXPECT_EQ(window->startOutcome(), Outcome::ShowWindow);
   EXPECT_TRUE(presenter.errorReports.empty());
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Folimor ver1.1"));
   EXPECT_TRUE(window->isVisible());
@@ -88,18 +90,18 @@ TEST_F(WindowLifecycleTest, StartUpErrorIsReportedAndTheWindowShownAllTheSame) {
                "[Pattern]\r\nBody=%BODY%\r\n[PatternList]\r\nName=%A%\r\n"
                "Value=0,x,\r\n");
   start();
-  EXPECT_EQ(window->startOutcome(), Outcome::ShowWindow);
   EXPECT_EQ(presenter.errorReports, (std::vector<std::string>{"'x' は数値ではありません"}));
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(text("edBody"), "%BODY%");
 }
 
-TEST_F(WindowLifecycleTest, BatchWorkNeverShowsTheWindowNorWritesThePreferences) {
-  start({folder.file("notes.doc")});
-  EXPECT_EQ(window->startOutcome(), Outcome::BatchFinished);
-  EXPECT_FALSE(window->isVisible());
-  EXPECT_FALSE(window->acceptDrops());
-  window.reset();
+TEST_F(WindowLifecycleTest, BatchWorkNeverShowsAWindowNorWritesThePreferences) {
+  const Outcome outcome = RunBatchWork(codePage, collator, presenter, opener, programPath(),
+                                       {"", folder.file("notes.doc")});
+  EXPECT_EQ(outcome, Outcome::BatchFinished);
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  EXPECT_TRUE(std::none_of(windows.begin(), windows.end(),
+                           [](const QWidget* window) { return window->isVisible(); }));
   EXPECT_FALSE(folder.exists("folimor.ini"));
 }
 

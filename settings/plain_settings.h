@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "settings/preferences.h"
+#include "settings/settings_editors.h"
+
+namespace folimor {
+
+// The conversion settings held as plain values, where no window holds them (batch work).
+class PlainSettingsEditors : public SettingsEditors {
+ public:
+  explicit PlainSettingsEditors(const Collator& collator) : patternList_(collator) {}
+
+  std::string fieldText(SettingsField field) const override;
+  void setFieldText(SettingsField field, const std::string& text) override;
+  TPatternList& patternList() override { return patternList_; }
+  const TPatternList& patternList() const override { return patternList_; }
+
+ private:
+  std::map<SettingsField, std::string> texts_;
+  TPatternList patternList_;
+};
+
+// The three preferences held as plain values, where no window holds them (batch work).
+class PlainPreferenceControls : public PreferenceControls {
+ public:
+  bool reportTicked() const override { return report_; }
+  void setReportTicked(bool ticked) override { report_ = ticked; }
+  bool browserTicked() const override { return browser_; }
+  void setBrowserTicked(bool ticked) override { browser_ = ticked; }
+  std::string wqzFileName() const override { return wqzFileName_; }
+  void setWqzFileName(const std::string& path) override { wqzFileName_ = path; }
+
+ private:
+  bool report_ = false;
+  bool browser_ = false;
+  std::string wqzFileName_;
+};
+
+}  // namespace folimor
