@@ -38,11 +38,13 @@ std::string ReadIniValue(const std::string& path, const std::string& section,
   return std::string(ReadIniDocument(path).value(section, key).value_or(defaultValue));
 }
 
-void WriteIniValue(const std::string& path, const std::string& section, const std::string& key,
-                   const std::string& value, const CodePage& codePage) {
-  if (value.find_first_of("\r\n") != std::string::npos) throw cannotWrite(path, codePage);
+void WriteIniValues(const std::string& path, const std::vector<IniValue>& values,
+                    const CodePage& codePage) {
+  for (const IniValue& entry : values) {
+    if (entry.value.find_first_of("\r\n") != std::string::npos) throw cannotWrite(path, codePage);
+  }
   IniDocument document(contentsToChange(path, codePage));
-  document.setValue(section, key, value);
+  for (const IniValue& entry : values) document.setValue(entry.section, entry.key, entry.value);
   if (!replaceFileContents(path, document.text()).ok()) throw cannotWrite(path, codePage);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/code_page.h"
 #include "settings/ini_document.h"
@@ -15,12 +16,19 @@ IniDocument ReadIniDocument(const std::string& path);
 std::string ReadIniValue(const std::string& path, const std::string& section,
                          const std::string& key, const std::string& defaultValue);
 
-// Writes one value, keeping every other line of the file as it stands; the change is on the disk
-// and the old file never left short when this returns.  Throws Error "%s に書き込めません", the
-// path shown through `codePage`, also for a value holding a line break (it would end the line)
-// and for an existing file that cannot be read (its other lines would be lost).
-void WriteIniValue(const std::string& path, const std::string& section, const std::string& key,
-                   const std::string& value,
-                   const CodePage& codePage = CodePage::fromEnvironment());
+// One value to write: its section, its key and the value.
+struct IniValue {
+  std::string section;
+  std::string key;
+  std::string value;
+};
+
+// Writes the values in order, as one replacement of the file, keeping every other line as it
+// stands: the change is on the disk when this returns, and a failure leaves the old file whole.
+// Throws Error "%s に書き込めません", the path shown through `codePage`, also for a value holding
+// a line break (it would end the line) and for an existing file that cannot be read (its other
+// lines would be lost).
+void WriteIniValues(const std::string& path, const std::vector<IniValue>& values,
+                    const CodePage& codePage = CodePage::fromEnvironment());
 
 }  // namespace folimor

@@ -56,14 +56,13 @@ void ReadPreferences(const std::string& programPath, const PathSyntax& syntax,
 
 void WritePreferences(const RememberedPaths& paths, const PreferenceControls& controls,
                       const CodePage& codePage) {
-  const std::string& file = paths.IniFileName;
-  WriteIniValue(file, kStatusSection, kModelFileDirKey, paths.ModelFileDir, codePage);
-  WriteIniValue(file, kStatusSection, kWqzFileDirKey, paths.WqzFileDir, codePage);
-  WriteIniValue(file, kOptionSection, kFinishAndReportKey, WriteIniFlag(controls.reportTicked()),
-                codePage);
-  WriteIniValue(file, kOptionSection, kFinishAndBrowserKey, WriteIniFlag(controls.browserTicked()),
-                codePage);
-  WriteIniValue(file, kOptionSection, kWqzFileNameKey, controls.wqzFileName(), codePage);
+  WriteIniValues(paths.IniFileName,
+                 {{kStatusSection, kModelFileDirKey, paths.ModelFileDir},
+                  {kStatusSection, kWqzFileDirKey, paths.WqzFileDir},
+                  {kOptionSection, kFinishAndReportKey, WriteIniFlag(controls.reportTicked())},
+                  {kOptionSection, kFinishAndBrowserKey, WriteIniFlag(controls.browserTicked())},
+                  {kOptionSection, kWqzFileNameKey, controls.wqzFileName()}},
+                 codePage);
 }
 
 }  // namespace folimor

@@ -85,14 +85,14 @@ std::string valueOf(const IniDocument& document, const char* section, const char
 
 void SaveSettingsFile(const std::string& path, const SettingsEditors& editors,
                       const CodePage& codePage) {
+  std::vector<IniValue> values;
   for (const auto& [field, key] : kFieldKeys) {
-    WriteIniValue(path, kPatternSection, key, editors.fieldText(field), codePage);
+    values.push_back({kPatternSection, key, editors.fieldText(field)});
   }
   const TPatternList& list = editors.patternList();
-  WriteIniValue(path, kPatternListSection, kNameKey, WriteListValue(labelsOf(list), codePage),
-                codePage);
-  WriteIniValue(path, kPatternListSection, kValueKey, WriteListValue(entriesOf(list), codePage),
-                codePage);
+  values.push_back({kPatternListSection, kNameKey, WriteListValue(labelsOf(list), codePage)});
+  values.push_back({kPatternListSection, kValueKey, WriteListValue(entriesOf(list), codePage)});
+  WriteIniValues(path, values, codePage);
 }
 
 void LoadSettingsFile(const std::string& path, SettingsEditors& editors, const CodePage& codePage) {

@@ -95,14 +95,14 @@ TEST_F(IniFileTest, WriteChangesOnlyTheOneKeyLine) {
     SCOPED_TRACE(c.before.value_or("(no file)"));
     std::filesystem::remove(path_);
     if (c.before) writeBytes(path_, *c.before);
-    WriteIniValue(path_, "P", "K", c.value, utf8_);
+    WriteIniValues(path_, {{"P", "K", c.value}}, utf8_);
     EXPECT_EQ(readBytes(path_), c.after);
   }
 }
 
 TEST_F(IniFileTest, ValuesOfAnyLengthRoundTrip) {
   const std::string value = std::string(5000, 'x') + "end";
-  WriteIniValue(path_, "P", "K", value, utf8_);
+  WriteIniValues(path_, {{"P", "K", value}}, utf8_);
   EXPECT_EQ(ReadIniValue(path_, "P", "K", kDefault), value);
 }
 
@@ -123,7 +123,9 @@ TEST_F(IniFileTest, AFailedWriteReportsThePathAndLeavesTheOldFileWhole) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path + " <- " + c.value);
-    EXPECT_EQ(errorMessage([&] { WriteIniValue(c.path, "P", "K", c.value, utf8_); }),
+    EXPECT_EQ(errorMessage([&] {
+                WriteIniValues(c.path, {{"P", "K", c.value}}, utf8_);
+              }),
               c.path + " に書き込めません");
     EXPECT_EQ(readBytes(path_), old);
     EXPECT_FALSE(std::filesystem::exists(noFolder));
@@ -135,7 +137,7 @@ TEST_F(IniFileTest, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
   writeBytes(path_, old);
   {
     const testing::FileSizeLimit limit(1000);
-    EXPECT_THROW(WriteIniValue(path_, "P", "K", std::string(4000, 'v'), utf8_), Error);
+    EXPECT_THROW(WriteIniValues(path_, {{"P", "K", std::string(4000, 'v')}}, utf8_), Error);
   }
   EXPECT_EQ(readBytes(path_), old);
   EXPECT_EQ(folder_.entries(), std::set<std::string>{"test.ini"}) << "a leftover file";
@@ -145,7 +147,9 @@ TEST_F(IniFileTest, TheFailureMessageShowsTheCodePagePathInUtf8) {
   const CodePage cp932("CP932");
   const std::string folderInCp932 = folder_.file("\x95\x5C");  // 表
   std::filesystem::create_directory(folderInCp932);
-  EXPECT_EQ(errorMessage([&] { WriteIniValue(folderInCp932, "P", "K", "v", cp932); }),
+  EXPECT_EQ(errorMessage([&] {
+              WriteIniValues(folderInCp932, {{"P", "K", "v"}}, cp932);
+            }),
             folder_.path() + "/表 に書き込めません");
 }
 

@@ -150,15 +150,17 @@ TEST_F(PreferencesTest, WritesAllFiveKeysInOrderAndReadsThemBack) {
   }
 }
 
-TEST_F(PreferencesTest, AFailedWriteStopsTheLaterKeys) {
+TEST_F(PreferencesTest, AFailedWriteLeavesTheOldFileWhole) {
   paths_ = {folder_.file("conv.ini"), "/m", std::string(5000, 'w')};
+  const std::string old = "[Status]\r\nModelFileDir=/old\r\n";
+  testing::writeBytes(paths_.IniFileName, old);
   std::optional<std::string> message;
   {
     const testing::FileSizeLimit limit(1000);
     message = errorMessage([&] { WritePreferences(paths_, controls_, utf8_); });
   }
   EXPECT_EQ(message, paths_.IniFileName + " に書き込めません");
-  EXPECT_EQ(testing::readBytes(paths_.IniFileName), "[Status]\r\nModelFileDir=/m\r\n");
+  EXPECT_EQ(testing::readBytes(paths_.IniFileName), old);
 }
 
 TEST_F(PreferencesTest, APreferencesPathThatNamesAFolderCannotBeWritten) {

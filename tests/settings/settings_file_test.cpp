@@ -193,7 +193,9 @@ TEST_F(SettingsFileTest, SavingChangesOnlyTheSevenValues) {
             "Value=1,1,\"He said \"\"hi\"\"\",1,3,\"Library, vol. 2\",0,1,\r\n");
 }
 
-TEST_F(SettingsFileTest, ASaveThatFailsKeepsTheKeysWrittenBeforeAndTheOldFileWhole) {
+// The seven keys go in as one replacement: a save that fails leaves the old file as it was, so
+// that it still loads, rather than new labels beside old entries.
+TEST_F(SettingsFileTest, ASaveThatFailsLeavesTheOldFileWhole) {
   writeBytes(path_, kNovelFile);
   std::vector<Rule> rules = kNovelRules;
   rules.push_back({"%LONG%", 1, 2, std::string(5000, 'x')});
@@ -204,10 +206,7 @@ TEST_F(SettingsFileTest, ASaveThatFailsKeepsTheKeysWrittenBeforeAndTheOldFileWho
     message = errorMessage([&] { SaveSettingsFile(path_, editors_, utf8_); });
   }
   EXPECT_EQ(message, path_ + " に書き込めません");
-  std::string expected = kNovelFile;
-  expected.replace(expected.find("Body=%BODY%"), 11, "Body=%TEXT%");
-  expected.replace(expected.find("Name="), 5, "Name=%LONG%,");
-  EXPECT_EQ(readBytes(path_), expected);
+  EXPECT_EQ(readBytes(path_), kNovelFile);
 }
 
 TEST_F(SettingsFileTest, SavingIntoAFolderFailsWithThePath) {
