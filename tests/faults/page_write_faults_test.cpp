@@ -28,10 +28,6 @@ std::string writeBook(const SmallDisk& disk, const std::vector<std::size_t>& sou
   return disk.folder().file("book/");
 }
 
-bool isNewPage(const std::string& page, int number) {
-  return page.rfind("<title>" + std::to_string(number) + "</title>\r\n", 0) == 0;
-}
-
 TEST(PageWriteFaults, ADiskThatFillsKeepsTheFailingPageOldAndTheEarlierPagesNew) {
   struct Case {
     const char* name;
@@ -62,7 +58,7 @@ TEST(PageWriteFaults, ADiskThatFillsKeepsTheFailingPageOldAndTheEarlierPagesNew)
     for (int number = 1; number <= 3; ++number) {
       const std::string page = disk.folder().read("book/" + chapterName(number, ".html"));
       if (number < c.failingChapter) {
-        EXPECT_TRUE(isNewPage(page, number)) << number;
+        EXPECT_TRUE(isWrittenPage(page, number)) << number;
       } else {
         EXPECT_TRUE(page == oldPageText(number, 2000)) << number << ": " << pageSummary(page);
       }
@@ -106,7 +102,7 @@ TEST(PageWriteFaults, APageRewrittenInPlaceSurvivesADiskThatFills) {
     const std::string written = disk.folder().read("book/" + chapterName(1, ".html"));
     if (c.fits) {
       EXPECT_EQ(result.exitCode, 0) << result.err;
-      EXPECT_TRUE(isNewPage(written, 1));
+      EXPECT_TRUE(isWrittenPage(written, 1));
     } else {
       EXPECT_EQ(result.exitCode, 1);
       EXPECT_TRUE(written == oldPageText(1, 2000)) << pageSummary(written);
