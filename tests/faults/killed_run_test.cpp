@@ -46,7 +46,8 @@ class KilledRunTest : public ::testing::Test {
 
   std::string book() const { return disk_.folder().file("book"); }
 
-  // A disk in memory keeps the runs quick; what a kill may leave is the same on any disk.
+  // A disk in memory keeps a dozen runs of thousands of pages quick; what a kill may leave is
+  // the same on any disk.
   const SmallDisk disk_{256 * 1024 * 1024};
   const ProgramFolder program_;
   std::vector<std::string> arguments_;
@@ -56,6 +57,7 @@ class KilledRunTest : public ::testing::Test {
 // times over: each page must then be its old text or its new text, whole, and the next run must
 // finish the book and leave nothing else in its folder.
 TEST_F(KilledRunTest, EveryPageIsOldOrNewAndTheNextRunLeavesNoTemporaryFile) {
+  if (!disk_.mounted()) GTEST_SKIP() << disk_.whyNotMounted();
   putOldPages();
   FolderEvents wholeRun(book(), kFolderChanges);
   const auto child = program_.start(arguments_);
