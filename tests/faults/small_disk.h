@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -39,6 +40,8 @@ class SmallDisk {
   // Fills the disk until only `freeBytes` (rounded up to whole blocks) are left, with a file of
   // its own in the disk's top folder.
   void fillLeaving(std::size_t freeBytes) const {
+    // Never the disk that holds /tmp.
+    if (!mounted_) throw std::logic_error("only a disk of its own may be filled");
     const std::string filler = folder_.file(".filler");
     const int fd = open(filler.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (fd < 0) throw std::runtime_error("cannot create " + filler);
@@ -54,12 +57,6 @@ class SmallDisk {
     const bool done = toFree <= filled.st_size && ftruncate(fd, filled.st_size - toFree) == 0;
     close(fd);
     if (!done) throw std::runtime_error("cannot leave " + std::to_string(freeBytes) + " bytes");
-  }
-
-  std::size_t freeBytes() const {
-    struct statvfs disk;
-    statvfs(folder_.path().c_str(), &disk);
-    return static_cast<std::size_t>(disk.f_bavail) * disk.f_frsize;
   }
 
  private:
