@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config libicu-dev libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev qt6-translations-l10n libgl-dev fonts-ipafont-gothic)
+          qt6-base-dev qt6-translations-l10n libgl-dev fonts-ipafont-gothic chromium)
 
 missing=()
 for package in "${packages[@]}"; do
