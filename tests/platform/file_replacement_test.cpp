@@ -70,8 +70,11 @@ TEST_F(FileReplacementTest, ReplacesWhatSymbolicLinksPointTo) {
 TEST_F(FileReplacementTest, FailuresToCreateLeaveEverythingAsItWas) {
   std::filesystem::create_directory(folder.file("page.html"));
   folder.write("page.html/inside.txt", "kept");
+  // Writing into a pipe would block until a reader came; renaming over it would replace it.
+  mkfifo(folder.file("pipe.html").c_str(), 0666);
   const std::pair<std::string, int> cases[] = {
       {folder.file("page.html"), EISDIR},
+      {folder.file("pipe.html"), EACCES},
       {folder.file("missing/page.html"), ENOENT},
       {folder.file("page.html/inside.txt/x.html"), ENOTDIR},
   };
@@ -81,7 +84,7 @@ TEST_F(FileReplacementTest, FailuresToCreateLeaveEverythingAsItWas) {
     EXPECT_EQ(result.posixErrno, posixErrno) << path;
   }
   EXPECT_EQ(readBytes(folder.file("page.html/inside.txt")), "kept");
-  EXPECT_EQ(folder.entries(), Names{"page.html"});
+  EXPECT_EQ(folder.entries(), (Names{"page.html", "pipe.html"}));
 }
 
 TEST_F(FileReplacementTest, AFailedWriteKeepsTheOldBytes) {
