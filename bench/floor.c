@@ -49,7 +49,10 @@ static int copyFolder(const char* folder) {
   while (result == 0 && (entry = readdir(entries)) != NULL) {
     if (!endsInTxt(entry->d_name)) continue;
     char* source = malloc(strlen(folder) + strlen(entry->d_name) + 2);
-    if (!source) return -1;
+    if (!source) {
+      result = -1;
+      break;
+    }
     sprintf(source, "%s/%s", folder, entry->d_name);
     result = copyToPage(source);
     free(source);
