@@ -62,7 +62,7 @@ int main(int argc, char* argv[]) {
   folimor::DesktopPageOpener opener;
   folimor::ModalFileDialogRunner fileDialogs;
   const folimor::ProgramServices services{codePage, *collator, *presenter, opener, fileDialogs};
-  folimor::TfmMain window(services, argv[1], {});
+  folimor::TfmMain window(services, argv[1]);
 
   QMimeData files;
   files.setUrls(textFileUrls(QString::fromLocal8Bit(argv[2])));

@@ -6,9 +6,11 @@
 
 #include "bench/book_text.h"
 #include "conversion/label_search.h"
+#include "conversion/page_body.h"
 #include "conversion/page_text.h"
 #include "conversion/page_text_builder.h"
 #include "conversion/source_lines.h"
+#include "platform/content_sink.h"
 
 namespace {
 
@@ -26,6 +28,12 @@ void countBytes(benchmark::State& state, std::size_t bytesPerIteration) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytesPerIteration));
 }
 
+// Takes what a page writer writes and keeps nothing, as a page file would from the writer's side.
+class DiscardingSink : public ContentSink {
+ public:
+  void put(std::string_view bytes) override { benchmark::DoNotOptimize(bytes.data()); }
+};
+
 // A template-sized search: one label line about every 4 KB.
 void BM_FindLabel(benchmark::State& state) {
   const CodePage& codePage = BenchCodePage(state.range(1));
@@ -35,9 +43,22 @@ void BM_FindLabel(benchmark::State& state) {
   countBytes(state, text.size());
 }
 
-void BM_SplitSourceLines(benchmark::State& state) {
+void BM_SourceLines(benchmark::State& state) {
   const std::string text = BookText(state.range(0), BenchCodePage(state.range(1)));
-  for (auto _ : state) benchmark::DoNotOptimize(SplitSourceLines(text));
+  for (auto _ : state) {
+    SourceLines lines(text);
+    std::string_view line;
+    while (lines.next(line)) benchmark::DoNotOptimize(line);
+  }
+  countBytes(state, text.size());
+}
+
+// The body of a page whose source lines no rule takes: every line goes out with its "<BR>".
+void BM_PageBody(benchmark::State& state) {
+  const std::string text = BookText(state.range(0), BenchCodePage(state.range(1)));
+  const PageBody body(text, PageBody::TakenLines());
+  DiscardingSink sink;
+  for (auto _ : state) body.writeTo(sink);
   countBytes(state, text.size());
 }
 
@@ -62,7 +83,8 @@ void BM_ReplaceLabel(benchmark::State& state) {
 }
 
 BENCHMARK(BM_FindLabel)->Apply(textSizes);
-BENCHMARK(BM_SplitSourceLines)->Apply(textSizes);
+BENCHMARK(BM_SourceLines)->Apply(textSizes);
+BENCHMARK(BM_PageBody)->Apply(textSizes);
 BENCHMARK(BM_NormalizedPageText)->Apply(textSizes);
 BENCHMARK(BM_ReplaceLabel)->Apply(textSizes);
 
