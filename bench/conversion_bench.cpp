@@ -1,5 +1,6 @@
-// Time to convert one source file, as the source grows (lines) and as the template grows
-// (template lines); both should rise linearly.  Run: build/bench/conversion_bench
+// Time to convert one source file into its page, reading the template and writing the page, as
+// the source grows (1 KB to 100 MB, UTF-8 and Shift-JIS) and as the template grows (lines); both
+// should rise linearly.  Run: build/bench/conversion_bench
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -8,11 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "bench/book_text.h"
 #include "conversion/text_converter.h"
 
 namespace {
 
 using namespace folimor;
+using folimor::bench::BenchCodePage;
+using folimor::bench::BookText;
 
 class NoBoxes : public MessageBoxes {
  public:
@@ -23,22 +27,23 @@ void writeFile(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// A book page of `sourceLines` lines and a template of `templateLines` lines with every label;
-// ten line rules and ten fixed-text rules.
-void convertPage(benchmark::State& state, int sourceLines, int templateLines) {
-  char folderTemplate[] = "/tmp/folimor-bench-XXXXXX";
-  const std::filesystem::path folder = mkdtemp(folderTemplate);
-  std::string source, page;
-  for (int i = 0; i < sourceLines; ++i)
-    source += "A line of the book, number " + std::to_string(i) + ".\r\n";
+// A template of `templateLines` lines with every label.
+std::string templateText(int templateLines) {
+  std::string page;
   for (int i = 0; i < templateLines; ++i)
     page += "<p>%T" + std::to_string(i % 10) + "% %F" + std::to_string(i % 10) + "% text</p>\r\n";
-  page += "%PREV% %NEXT% %PAGE%\r\n%BODY%\r\n";
+  return page + "%PREV% %NEXT% %PAGE%\r\n%BODY%\r\n";
+}
+
+// Converts `source` with `page` as the template: ten line rules and ten fixed-text rules.
+void convertPage(benchmark::State& state, const std::string& source, const std::string& page,
+                 const CodePage& codePage) {
+  char folderTemplate[] = "/tmp/folimor-bench-XXXXXX";
+  const std::filesystem::path folder = mkdtemp(folderTemplate);
   writeFile(folder / "chapter07.txt", source);
   writeFile(folder / "template.html", page);
 
-  CodePage codePage("UTF-8");
-  Collator collator(codePage, "en_US.UTF-8");
+  Collator collator(codePage, "ja_JP");
   TPatternList rules(collator);
   for (int i = 0; i < 10; ++i) {
     rules.AddPattern("%T" + std::to_string(i) + "%", pkLineText, i + 1, "");
@@ -62,10 +67,20 @@ void convertPage(benchmark::State& state, int sourceLines, int templateLines) {
   std::filesystem::remove_all(folder);
 }
 
-void BM_SourceGrows(benchmark::State& state) { convertPage(state, state.range(0), 100); }
-void BM_TemplateGrows(benchmark::State& state) { convertPage(state, 100, state.range(0)); }
+void BM_SourceGrows(benchmark::State& state) {
+  const CodePage& codePage = BenchCodePage(state.range(1));
+  convertPage(state, BookText(state.range(0), codePage), templateText(100), codePage);
+}
 
-BENCHMARK(BM_SourceGrows)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
+void BM_TemplateGrows(benchmark::State& state) {
+  const CodePage& codePage = BenchCodePage(0);
+  convertPage(state, BookText(12'000, codePage), templateText(state.range(0)), codePage);
+}
+
+BENCHMARK(BM_SourceGrows)
+    ->ArgNames({"bytes", "sjis"})
+    ->ArgsProduct({benchmark::CreateRange(1000, 100'000'000, 10), {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TemplateGrows)
     ->RangeMultiplier(10)
     ->Range(1000, 100000)

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing need, when any is missing.
+# Installs the Debian packages that building and testing need, when any is missing; packages named
+# as arguments (a benchmark's tools, say) are installed along with them.
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config libicu-dev libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev qt6-translations-l10n libgl-dev fonts-ipafont-gothic chromium)
+          qt6-base-dev qt6-translations-l10n libgl-dev fonts-ipafont-gothic chromium "$@")
 
 missing=()
 for package in "${packages[@]}"; do
