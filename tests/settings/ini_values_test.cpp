@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace folimor {
@@ -190,6 +191,25 @@ TEST_F(ListValueTest, ReadingTakesALeadByteWithTheByteAfterIt) {
   EXPECT_EQ(ReadListValue("a\x81,b", cp932_), Items{"a\x81,b"});
   EXPECT_EQ(ReadListValue("a\x81,b", latin1), (Items{"a\x81", "b"}));
   EXPECT_EQ(ReadListValue("\"a\x81\",b\"", cp932_), Items{"a\x81\",b"});
+}
+
+// List values take the same characters as labels and paths: a comma after a three-byte EUC-JP
+// character, or after a lone EUC-JP lead byte, separates; one inside a GB18030 character does not.
+TEST_F(ListValueTest, ReadingFollowsTheCharactersOfMultiLengthSets) {
+  const CodePage eucJp("EUC-JP");
+  const CodePage gb18030("GB18030");
+  const std::tuple<const CodePage&, std::string, Items> cases[] = {
+      {eucJp, "\x8F\xB0\xA1,b", {"\x8F\xB0\xA1", "b"}},
+      {eucJp, "\xA4,b", {"\xA4", "b"}},
+      {eucJp, "\"\x8F\xB0\xA1 \",b", {"\x8F\xB0\xA1 ", "b"}},
+      {gb18030, "\x81\x30\x81\x30,b", {"\x81\x30\x81\x30", "b"}},
+      {gb18030, "\x81,b", {"\x81,b"}},
+  };
+  for (const auto& [codePage, value, items] : cases) {
+    SCOPED_TRACE(codePage.charset() + ": " + value);
+    EXPECT_EQ(ReadListValue(value, codePage), items);
+    EXPECT_EQ(WriteListValue(items, codePage).value_or("(refused)"), value);
+  }
 }
 
 }  // namespace
