@@ -1,10 +1,10 @@
 #include "app/run_session.h"
 
 #include <algorithm>
-#include <exception>
 #include <functional>
 #include <iterator>
 
+#include "app/exception_message.h"
 #include "conversion/folder_sources.h"
 #include "conversion/text_converter.h"
 #include "platform/directory_lookup.h"
@@ -21,8 +21,8 @@ bool completedWithoutError(MessagePresenter& presenter, const std::function<void
   try {
     work();
     return true;
-  } catch (const std::exception& error) {
-    presenter.ShowErrorReport(error.what());
+  } catch (...) {
+    presenter.ShowErrorReport(MessageOfCurrentException());
     return false;
   }
 }

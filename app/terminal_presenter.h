@@ -12,6 +12,8 @@ namespace folimor {
 // Shows every box on the terminal, for when no one can see a window: the caption on one line,
 // then the text as the box would show it; information goes to `out`, everything else to `err`.
 // Each box answers as Enter would.  The output is in the code page, so the terminal can read it.
+// A box that cannot be written (standard output on a full disk) throws Error
+// "ストリームへの書き込みエラー"; an error report that cannot be written is lost.
 // The code page and the streams must outlive the presenter.
 class TerminalPresenter : public MessagePresenter {
  public:
@@ -23,7 +25,8 @@ class TerminalPresenter : public MessagePresenter {
   void KeepInFront(bool on) override;
 
  private:
-  int write(const MessageBoxContent& content);
+  // True when the box reached the stream.
+  bool write(const MessageBoxContent& content);
 
   const CodePage& codePage_;
   std::ostream& out_;

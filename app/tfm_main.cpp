@@ -1,7 +1,6 @@
 #include "app/tfm_main.h"
 
 #include <algorithm>
-#include <exception>
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -16,6 +15,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "app/exception_message.h"
 #include "app/tfm_main_list_box.h"
 
 namespace folimor {
@@ -80,8 +80,8 @@ void TfmMain::connectHandlers() {
 void TfmMain::runHandler(void (TfmMain::*handler)()) {
   try {
     (this->*handler)();
-  } catch (const std::exception& error) {
-    presenter_.ShowErrorReport(error.what());
+  } catch (...) {
+    presenter_.ShowErrorReport(MessageOfCurrentException());
   }
 }
 

@@ -33,6 +33,17 @@ std::size_t doubleByteCharacterStartAt(const CodePage& codePage, std::string_vie
   return leadRangeBytes % 2 == 1 ? pos - 1 : pos;
 }
 
+// Where characters of different lengths mix, the bytes before `pos` do not tell where its
+// character starts: walk forward from the known start instead.
+std::size_t characterStartFrom(const CodePage& codePage, std::string_view text, std::size_t pos,
+                               std::size_t knownStart) {
+  std::size_t start = knownStart;
+  for (std::size_t next = start; next <= pos; next += codePage.characterLength(text, next)) {
+    start = next;
+  }
+  return start;
+}
+
 }  // namespace
 
 std::size_t CharacterStartAt(const CodePage& codePage, std::string_view text, std::size_t pos,
@@ -43,6 +54,9 @@ std::size_t CharacterStartAt(const CodePage& codePage, std::string_view text, st
     case CodePageFamily::ShiftJis:
     case CodePageFamily::OtherDoubleByte:
       return doubleByteCharacterStartAt(codePage, text, pos, knownStart);
+    case CodePageFamily::EucJp:
+    case CodePageFamily::Gb18030:
+      return characterStartFrom(codePage, text, pos, knownStart);
     case CodePageFamily::SingleByte:
       break;
   }

@@ -13,7 +13,7 @@ namespace folimor {
 // the page as it stands and never the text it inserts; the result is page text again.
 class PageText {
  public:
-  // The page of a template: its bytes up to the first NUL, every line break made CR LF.
+  // The page of a template: all its bytes, every line break made CR LF.
   PageText(std::string_view templateText, const CodePage& codePage);
 
   // Replaces every occurrence of `label` (see FindLabel) by `replacement`; an empty label

@@ -6,7 +6,7 @@ namespace {
 
 constexpr std::string_view kLineBreak = "\r\n";
 
-bool isLineBreakOrNul(char c) { return c == '\r' || c == '\n' || c == '\0'; }
+bool isLineBreak(char c) { return c == '\r' || c == '\n'; }
 
 }  // namespace
 
@@ -14,7 +14,7 @@ PageTextBuilder::PageTextBuilder(ContentSink& out) : out_(out) {}
 
 void PageTextBuilder::put(std::string_view piece) {
   std::size_t pos = 0;
-  while (pos < piece.size() && !ended_) {
+  while (pos < piece.size()) {
     const char c = piece[pos];
     if (pendingCr_) {
       pendingCr_ = false;
@@ -25,9 +25,7 @@ void PageTextBuilder::put(std::string_view piece) {
         continue;
       }
     }
-    if (c == '\0') {
-      ended_ = true;
-    } else if (c == '\r') {
+    if (c == '\r') {
       pendingCr_ = true;
       ++pos;
     } else if (c == '\n') {
@@ -36,7 +34,7 @@ void PageTextBuilder::put(std::string_view piece) {
       ++pos;
     } else {
       const std::size_t runStart = pos;
-      while (pos < piece.size() && !isLineBreakOrNul(piece[pos])) ++pos;
+      while (pos < piece.size() && !isLineBreak(piece[pos])) ++pos;
       out_.put(piece.substr(runStart, pos - runStart));
       lineOpen_ = true;
     }

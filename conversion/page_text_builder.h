@@ -10,7 +10,8 @@ namespace folimor {
 
 // Turns pieces of text into page text on their way to a sink: lines each followed by CR LF.
 // Every line break (CR LF, a lone CR or a lone LF; LF CR is two) becomes CR LF across the pieces'
-// joins, a NUL byte ends the text, and finish() gives a last line without a break its CR LF.
+// joins, and finish() gives a last line without a break its CR LF.  Every other byte, NUL
+// included, passes as it is.
 class PageTextBuilder : public ContentSink {
  public:
   explicit PageTextBuilder(ContentSink& out);
@@ -22,10 +23,9 @@ class PageTextBuilder : public ContentSink {
   ContentSink& out_;
   bool pendingCr_ = false;  // a CR whose line break is written once the next byte is known
   bool lineOpen_ = false;   // bytes of a line have gone out since the last line break
-  bool ended_ = false;      // a NUL byte has ended the text
 };
 
-// `text` as page text: lines each followed by CR LF, up to its first NUL byte.
+// `text` as page text: lines each followed by CR LF.
 std::string NormalizedPageText(std::string_view text);
 
 }  // namespace folimor

@@ -6,7 +6,12 @@
 
 namespace folimor {
 
-enum class CodePageFamily { Utf8, ShiftJis, OtherDoubleByte, SingleByte };
+// How a set forms its characters.  ShiftJis and OtherDoubleByte: a lead byte with the byte after
+// it.  EucJp: A1-FE or 8E before an A1-FE byte, or 8F before two of them; every other byte alone.
+// Gb18030: a lead byte 81-FE with the byte after it, or the four-byte form (lead, 30-39, 81-FE,
+// 30-39).  In the last two, characters of different lengths mix, so a character's start cannot be
+// found by looking back from a byte, only by walking forward from a known start.
+enum class CodePageFamily { Utf8, ShiftJis, OtherDoubleByte, EucJp, Gb18030, SingleByte };
 
 // The character set of the user's locale.  All data the tool handles (file contents, paths,
 // labels, settings values) are bytes in this set; it decides what one character is.
@@ -21,11 +26,13 @@ class CodePage {
   const std::string& charset() const { return charset_; }
   CodePageFamily family() const { return family_; }
 
-  // True for a lead byte of a double-byte set (never for UTF-8 or single-byte sets).
+  // True for a byte that begins a character of more than one byte in a double-byte set (never for
+  // UTF-8 or single-byte sets).
   bool isLeadByte(unsigned char byte) const;
 
-  // Length in bytes of the character that starts at `pos` (pos < text.size()): a lead byte with
-  // the byte after it; a whole valid UTF-8 sequence (an invalid byte stands alone); else 1.
+  // Length in bytes of the character that starts at `pos` (pos < text.size()), as the family
+  // forms them (a lead byte at the end of the text stands alone); a whole valid UTF-8 sequence (an
+  // invalid byte stands alone); else 1.
   std::size_t characterLength(std::string_view text, std::size_t pos) const;
 
   // Start of the last character of `text` (text must not be empty).

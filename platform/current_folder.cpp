@@ -3,11 +3,12 @@
 #include <cerrno>
 
 #include "platform/file_io.h"
+#include "platform/system_path.h"
 
 namespace folimor {
 
 void changeCurrentFolder(const std::string& folder) {
-  if (chdir(folder.c_str()) != 0) throw IoError::fromErrno(errno);
+  if (chdir(SystemPath(folder)) != 0) throw IoError::fromErrno(errno);
 }
 
 std::string currentFolder() {

@@ -1,12 +1,13 @@
 #include <sys/stat.h>
 
 #include "platform/file_io.h"
+#include "platform/system_path.h"
 
 namespace folimor {
 
 bool isExistingFile(const std::string& path) {
   struct stat status;
-  return stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+  return stat(SystemPath(path), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 }  // namespace folimor

@@ -25,10 +25,18 @@ class IoError : public Error {
   int code_;
 };
 
-// A file opened for reading; closed when the object goes.
+// What InputFile throws for something other than a regular file (a folder, a FIFO, a device, a
+// socket): access denied, as the tool reads nothing else.
+class NotRegularFileError : public IoError {
+ public:
+  NotRegularFileError();
+};
+
+// A regular file opened for reading; closed when the object goes.  Opening never blocks and
+// nothing but a regular file is ever read.
 class InputFile {
  public:
-  // Throws IoError when the file cannot be opened.
+  // Throws IoError when the file cannot be opened, NotRegularFileError when it is no regular file.
   explicit InputFile(const std::string& path);
   ~InputFile();
   InputFile(const InputFile&) = delete;
@@ -38,10 +46,11 @@ class InputFile {
   std::string readAll();
 
  private:
-  int fd_;
+  int fd_ = -1;
 };
 
-// True when `path` names an existing file that is not a folder.
+// True when `path` names an existing regular file (a symbolic link is followed).  Throws IoError
+// for a path that holds a NUL byte, which no file can have.
 bool isExistingFile(const std::string& path);
 
 // The running program's full path.

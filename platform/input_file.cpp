@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "platform/file_io.h"
+#include "platform/system_path.h"
 
 namespace folimor {
 
@@ -12,7 +13,8 @@ namespace {
 
 constexpr std::size_t kFirstReadSize = 4096;
 
-// The bytes still to come, as far as the file's size tells; 0 when it tells nothing (pipes).
+// The bytes still to come, as far as the file's size tells; 0 when it tells nothing (the files
+// of /proc show no size).
 std::size_t remainingSizeHint(int fd) {
   struct stat status;
   if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return 0;
@@ -23,13 +25,21 @@ std::size_t remainingSizeHint(int fd) {
 
 }  // namespace
 
-InputFile::InputFile(const std::string& path) : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
-  if (fd_ < 0) throw IoError::fromErrno(errno);
-  // A folder opens for reading here, but it is no file to read.
+NotRegularFileError::NotRegularFileError() : IoError(codeFromErrno(EACCES)) {}
+
+InputFile::InputFile(const std::string& path) {
+  const char* systemPath = SystemPath(path);
+  // Looked at before opening, so that a device or a socket is never opened at all.
   struct stat status;
-  if (fstat(fd_, &status) == 0 && S_ISDIR(status.st_mode)) {
+  if (stat(systemPath, &status) != 0) throw IoError::fromErrno(errno);
+  if (!S_ISREG(status.st_mode)) throw NotRegularFileError();
+  // Should the name have been given to a FIFO meanwhile, opening it still returns at once, and
+  // the file's own status tells.  A regular file ignores O_NONBLOCK.
+  fd_ = open(systemPath, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd_ < 0) throw IoError::fromErrno(errno);
+  if (fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) {
     close(fd_);
-    throw IoError::fromErrno(EISDIR);
+    throw NotRegularFileError();
   }
 }
 

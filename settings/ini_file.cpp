@@ -9,27 +9,46 @@
 namespace folimor {
 namespace {
 
-Error cannotWrite(const std::string& path, const CodePage& codePage) {
-  return Error(codePage.toUtf8(path) + " に書き込めません");
-}
-
 // The contents of the file that a write is about to change; empty for a file yet to be created.
 std::string contentsToChange(const std::string& path, const CodePage& codePage) {
   try {
     return InputFile(path).readAll();
   } catch (const IoError& error) {
     if (error.code() == IoError::codeFromErrno(ENOENT)) return {};
-    throw cannotWrite(path, codePage);
+    throw CannotWriteError(path, codePage);
+  }
+}
+
+// As ReadIniDocument, but something other than a regular file throws NotRegularFileError.
+IniDocument readDocument(const std::string& path) {
+  try {
+    return IniDocument(InputFile(path).readAll());
+  } catch (const NotRegularFileError&) {
+    throw;
+  } catch (const IoError&) {
+    return IniDocument();
   }
 }
 
 }  // namespace
 
+Error CannotWriteError(const std::string& path, const CodePage& codePage) {
+  return Error(codePage.toUtf8(path) + " に書き込めません");
+}
+
 IniDocument ReadIniDocument(const std::string& path) {
   try {
-    return IniDocument(InputFile(path).readAll());
-  } catch (const IoError&) {
+    return readDocument(path);
+  } catch (const NotRegularFileError&) {
     return IniDocument();
+  }
+}
+
+IniDocument ReadSettingsDocument(const std::string& path, const CodePage& codePage) {
+  try {
+    return readDocument(path);
+  } catch (const NotRegularFileError&) {
+    throw Error(codePage.toUtf8(path) + " は開けません");
   }
 }
 
@@ -41,11 +60,12 @@ std::string ReadIniValue(const std::string& path, const std::string& section,
 void WriteIniValues(const std::string& path, const std::vector<IniValue>& values,
                     const CodePage& codePage) {
   for (const IniValue& entry : values) {
-    if (entry.value.find_first_of("\r\n") != std::string::npos) throw cannotWrite(path, codePage);
+    if (entry.value.find_first_of("\r\n") != std::string::npos)
+      throw CannotWriteError(path, codePage);
   }
   IniDocument document(contentsToChange(path, codePage));
   for (const IniValue& entry : values) document.setValue(entry.section, entry.key, entry.value);
-  if (!replaceFileContents(path, document.text()).ok()) throw cannotWrite(path, codePage);
+  if (!replaceFileContents(path, document.text()).ok()) throw CannotWriteError(path, codePage);
 }
 
 }  // namespace folimor

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/code_page.h"
+#include "platform/error.h"
 #include "settings/ini_document.h"
 
 namespace folimor {
@@ -11,10 +12,18 @@ namespace folimor {
 // The INI file at `path` as it stands; empty when it is missing or cannot be read.
 IniDocument ReadIniDocument(const std::string& path);
 
+// The settings file at `path`, as ReadIniDocument reads it, except that something other than a
+// regular file there (a folder, a FIFO, a device) throws Error "%s は開けません", the path shown
+// through `codePage`.
+IniDocument ReadSettingsDocument(const std::string& path, const CodePage& codePage);
+
 // One value of an INI file: the bytes after the first "=" of the key's line, exactly as they
 // stand; `defaultValue` for a missing file, section or key.  Names compare without letter case.
 std::string ReadIniValue(const std::string& path, const std::string& section,
                          const std::string& key, const std::string& defaultValue);
+
+// The error of a write that fails: "%s に書き込めません", the path shown through `codePage`.
+Error CannotWriteError(const std::string& path, const CodePage& codePage);
 
 // One value to write: its section, its key and the value.
 struct IniValue {

@@ -84,14 +84,22 @@ std::string readPlainItem(Characters& characters) {
 
 }  // namespace
 
-std::string WriteListValue(const std::vector<std::string>& items, const CodePage& codePage) {
-  if (items.size() == 1 && items.front().empty()) return {kQuote, kQuote};
+std::optional<std::string> WriteListValue(const std::vector<std::string>& items,
+                                          const CodePage& codePage) {
   std::string value;
   for (std::size_t index = 0; index < items.size(); ++index) {
     if (index > 0) value += kComma;
     const std::string& item = items[index];
-    value += needsQuotes(item, codePage) ? quoted(item, codePage) : item;
+    // A trailing comma reads as no item, so an empty last item is written as a quoted one.
+    if (item.empty() && index + 1 == items.size()) {
+      value += {kQuote, kQuote};
+    } else {
+      value += needsQuotes(item, codePage) ? quoted(item, codePage) : item;
+    }
   }
+  // An item that ends in a lone lead byte takes the comma or quote after it as its second byte
+  // when read, and no writing keeps that byte apart from what follows it.
+  if (ReadListValue(value, codePage) != items) return std::nullopt;
   return value;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -85,18 +86,22 @@ std::string valueOf(const IniDocument& document, const char* section, const char
 
 void SaveSettingsFile(const std::string& path, const SettingsEditors& editors,
                       const CodePage& codePage) {
+  const TPatternList& list = editors.patternList();
+  const std::optional<std::string> names = WriteListValue(labelsOf(list), codePage);
+  const std::optional<std::string> entries = WriteListValue(entriesOf(list), codePage);
+  // A list that would not read back as written would lose rules at the next load.
+  if (!names || !entries) throw CannotWriteError(path, codePage);
   std::vector<IniValue> values;
   for (const auto& [field, key] : kFieldKeys) {
     values.push_back({kPatternSection, key, editors.fieldText(field)});
   }
-  const TPatternList& list = editors.patternList();
-  values.push_back({kPatternListSection, kNameKey, WriteListValue(labelsOf(list), codePage)});
-  values.push_back({kPatternListSection, kValueKey, WriteListValue(entriesOf(list), codePage)});
+  values.push_back({kPatternListSection, kNameKey, *names});
+  values.push_back({kPatternListSection, kValueKey, *entries});
   WriteIniValues(path, values, codePage);
 }
 
 void LoadSettingsFile(const std::string& path, SettingsEditors& editors, const CodePage& codePage) {
-  const IniDocument document = ReadIniDocument(path);
+  const IniDocument document = ReadSettingsDocument(path, codePage);
   for (const auto& [field, key] : kFieldKeys) {
     editors.setFieldText(field, valueOf(document, kPatternSection, key));
   }

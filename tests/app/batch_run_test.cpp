@@ -28,9 +28,10 @@ class BatchRunTest : public ::testing::Test {
     programFolder.write("book/ch02.txt", "Second page\r\n");
   }
 
-  ProgramResult run(const std::vector<std::string>& arguments) const {
+  ProgramResult run(const std::vector<std::string>& arguments,
+                    const std::string& standardOutputFile = {}) const {
     return RunProgram(programFolder.file("folimor"), arguments, workFolder.path(),
-                      runtimeFolder.path());
+                      runtimeFolder.path(), standardOutputFile);
   }
 
   std::string page(const std::string& name) const { return programFolder.file("book/" + name); }
@@ -81,6 +82,25 @@ TEST_F(BatchRunTest, ArgumentsThatAreNoTextFilesArePassedOverSilently) {
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.err, "");
+}
+
+TEST_F(BatchRunTest, AReportThatCannotBePrintedEndsTheBatchWithStatusOne) {
+  const ProgramResult result = run({page("ch01.txt")}, "/dev/full");
+
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "Folimor ver1.1\nストリームへの書き込みエラー.\n");
+  EXPECT_TRUE(programFolder.exists("book/ch01.html"));
+}
+
+// Named as a source, a device is refused at once: it is never read.
+TEST_F(BatchRunTest, ADeviceAsASourceIsRefusedWithoutBeingRead) {
+  std::filesystem::create_symlink("/dev/zero", programFolder.file("book/ch03.txt"));
+
+  const ProgramResult result = run({page("ch03.txt")});
+
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "Folimor ver1.1\nファイルへのアクセスが拒否されました.\n");
+  EXPECT_FALSE(programFolder.exists("book/ch03.html"));
 }
 
 }  // namespace

@@ -20,10 +20,11 @@ struct ProgramResult {
 
 // Starts `program` with `arguments` from `workFolder`, as a user would start it on a machine
 // without a display, and waits for it to end.  `runtimeFolder` stands for the login session's
-// runtime folder.
+// runtime folder.  With `standardOutputFile`, standard output goes to that file.
 inline ProgramResult RunProgram(const std::string& program,
                                 const std::vector<std::string>& arguments,
-                                const std::string& workFolder, const std::string& runtimeFolder) {
+                                const std::string& workFolder, const std::string& runtimeFolder,
+                                const std::string& standardOutputFile = {}) {
   const auto qtPath = [](const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
   };
@@ -39,6 +40,7 @@ inline ProgramResult RunProgram(const std::string& program,
   QProcess process;
   process.setProcessEnvironment(environment);
   process.setWorkingDirectory(qtPath(workFolder));
+  if (!standardOutputFile.empty()) process.setStandardOutputFile(qtPath(standardOutputFile));
   process.start(qtPath(program), qtArguments);
   ProgramResult result;
   if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit) {

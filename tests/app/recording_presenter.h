@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,14 @@ namespace folimor {
 
 // Stands in for the real boxes and error reports: records the boxes and answers them as
 // RecordingMessageBoxes does, and records the error reports and keep-in-front switches too.
+// With `boxFailure` set, every box throws it once recorded.
 class RecordingPresenter : public testing::RecordingMessageBoxesFor<MessagePresenter> {
  public:
   int ShowMessageBox(const std::string& text, MessageKind kind, int buttons) override {
     events.push_back("box: " + text);
-    return RecordingMessageBoxesFor::ShowMessageBox(text, kind, buttons);
+    const int answer = RecordingMessageBoxesFor::ShowMessageBox(text, kind, buttons);
+    if (boxFailure) std::rethrow_exception(boxFailure);
+    return answer;
   }
 
   void ShowErrorReport(const std::string& message) override {
@@ -24,6 +28,7 @@ class RecordingPresenter : public testing::RecordingMessageBoxesFor<MessagePrese
 
   void KeepInFront(bool on) override { events.push_back(on ? "front on" : "front off"); }
 
+  std::exception_ptr boxFailure;
   std::vector<std::string> errorReports;
   // Boxes, error reports and the keep-in-front switches as they happened.
   std::vector<std::string> events;

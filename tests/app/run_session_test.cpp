@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <filesystem>
+#include <new>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/file_io.h"
@@ -189,6 +193,28 @@ TEST_F(RunSessionTest, ErrorEndsTheDropRunAndLeavesNothingForTheNextRun) {
   EXPECT_EQ(program.presenter.boxes[0].text,
             reportOf("以下 1 個のﾌｧｲﾙを作成しました。", inFolder({"ch05.html"})));
   EXPECT_EQ(program.opener.opened, inFolder({"ch05.html"}));
+}
+
+TEST_F(RunSessionTest, AnyFailureReachesTheErrorReportAsAJapaneseMessage) {
+  const std::pair<std::exception_ptr, std::string> cases[] = {
+      {std::make_exception_ptr(Error("ディスクがいっぱいです")), "ディスクがいっぱいです"},
+      {std::make_exception_ptr(std::bad_alloc()), "メモリが不足しています"},
+      {std::make_exception_ptr(std::length_error("basic_string::_M_create")),
+       "メモリが不足しています"},
+      {std::make_exception_ptr(std::out_of_range("vector::_M_range_check")),
+       "予期しないエラーが発生しました"},
+      {std::make_exception_ptr(42), "予期しないエラーが発生しました"},
+  };
+  writeSettingsInUse();
+  startInteractive(program);
+  for (const auto& [failure, message] : cases) {
+    program.presenter.errorReports.clear();
+    program.presenter.boxFailure = failure;
+
+    program.session.dropRun(sources({"ch01.txt"}));
+
+    EXPECT_EQ(program.presenter.errorReports, std::vector<std::string>{message});
+  }
 }
 
 TEST_F(RunSessionTest, EmptyArgumentsCountAsNone) {

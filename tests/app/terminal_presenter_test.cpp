@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/error_message.h"
+
 namespace folimor {
 namespace {
 
@@ -75,6 +77,30 @@ TEST_F(TerminalPresenterTest, OutputIsInTheCodePage) {
   TerminalPresenter presenter(cp932, out, err);
   presenter.ShowMessageBox("ﾌｧｲﾙ", MessageKind::Warning, mbOK);
   EXPECT_EQ(errBuffer.str(), "\x8c\x78\x8d\x90\n\xcc\xa7\xb2\xd9\n");
+}
+
+// A terminal that takes nothing, as standard output on a full disk.
+class FullBuffer : public std::streambuf {
+ protected:
+  int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+TEST_F(TerminalPresenterTest, ABoxThatCannotBeWrittenIsAnErrorAndAnErrorReportIsLost) {
+  FullBuffer full;
+  std::ostream fullStream(&full);
+  const CodePage utf8("UTF-8");
+  TerminalPresenter presenter(utf8, fullStream, fullStream);
+
+  EXPECT_EQ(testing::errorMessage([&] {
+              presenter.ShowMessageBox("以下 1 個のﾌｧｲﾙを作成しました。", MessageKind::Information,
+                                       mbOK);
+            }),
+            "ストリームへの書き込みエラー");
+  EXPECT_EQ(testing::errorMessage([&] {
+              presenter.ShowMessageBox("雛形ﾌｧｲﾙを指定して下さい。", MessageKind::Warning, mbOK);
+            }),
+            "ストリームへの書き込みエラー");
+  EXPECT_NO_THROW(presenter.ShowErrorReport("ストリームへの書き込みエラー"));
 }
 
 }  // namespace

@@ -41,5 +41,32 @@ TEST(LabelSearchTest, FindsWholeCharacterMatchesWithoutOverlap) {
   }
 }
 
+// EUC-JP and GB18030 mix characters of two, three and four bytes.
+TEST(LabelSearchTest, FindsLabelsOnTheCharacterBoundariesOfMultiLengthSets) {
+  const CodePage eucJp("EUC-JP");
+  const CodePage gb18030("GB18030");
+  const std::string kanji3 = "\x8F\xB0\xA1";  // a JIS X 0212 kanji: 8F and two bytes
+  const std::string euro4 = "\x81\x30\x81\x30";
+  const struct {
+    const CodePage& codePage;
+    std::string text, label;
+    std::vector<std::size_t> found;
+  } cases[] = {
+      {eucJp, kanji3 + "%T%", "%T%", {3}},
+      {eucJp, "\xA4\xA2" + kanji3 + "\xA4\xA2", "\xA4\xA2", {0, 5}},
+      {eucJp, kanji3 + kanji3, "\xA1\x8F", {}},
+      {eucJp, "\x8E\xB1\xA4\xA2", "\xB1\xA4", {}},
+      {eucJp, "\xA4%T%", "%T%", {1}},  // a lead byte before ASCII stands alone
+      {gb18030, euro4 + "x", "\x81\x30x", {}},
+      {gb18030, euro4 + "%T%", "%T%", {4}},
+      {gb18030, "\xB0\xA1" + euro4 + euro4, euro4, {2, 6}},
+      {gb18030, "a" + euro4, "\x30", {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FindLabel(c.text, c.label, c.codePage), c.found)
+        << c.codePage.charset() << ": " << c.text << " / " << c.label;
+  }
+}
+
 }  // namespace
 }  // namespace folimor

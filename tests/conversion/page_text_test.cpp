@@ -11,7 +11,7 @@ using namespace std::string_literals;
 
 const CodePage utf8("UTF-8");
 
-TEST(PageTextTest, MakesEveryLineBreakCrLfAndEndsAtNul) {
+TEST(PageTextTest, MakesEveryLineBreakCrLfAndKeepsNulBytes) {
   const struct {
     std::string templateText, page;
   } cases[] = {
@@ -23,8 +23,8 @@ TEST(PageTextTest, MakesEveryLineBreakCrLfAndEndsAtNul) {
       {"a\r\n\r\n", "a\r\n\r\n"},
       {"\n", "\r\n"},
       {"a\r", "a\r\n"},
-      {"a\r\0b\nc"s, "a\r\n"},
-      {"\0abc"s, ""},
+      {"a\r\0b\nc"s, "a\r\n\0b\r\nc\r\n"s},
+      {"\0abc"s, "\0abc\r\n"s},
   };
   for (const auto& c : cases) EXPECT_EQ(PageText(c.templateText, utf8).text(), c.page);
 }
@@ -39,7 +39,7 @@ TEST(PageTextTest, ReplacesInThePageAsItStandsAndKeepsItPageText) {
       {"aX", "X", "\r\n", "a\r\n\r\n"},
       {"X", "X", "", "\r\n"},
       {"a", "a", "aa", "aa\r\n"},
-      {"aXbX\nc", "X", "1\0002"s, "a1\r\n"},
+      {"aXbX\nc", "X", "1\0002"s, "a1\0002b1\0002\r\nc\r\n"s},
       {"a\nb", "\r\nb", "-", "a-\r\n"},
       {"aXb", "", "-", "aXb\r\n"},
       {"", "X", "-", ""},

@@ -82,6 +82,21 @@ TEST(PathSyntaxTest, EndsWithSeparatorOnlyForAWholeSeparatorCharacter) {
   EXPECT_FALSE(posix.endsWithSeparator("C:\\"));
 }
 
+// A three-byte EUC-JP character ends before the backslash; the second byte of a GB18030
+// two-byte character may be one.
+TEST(PathSyntaxTest, DelimitersFollowTheCharactersOfMultiLengthSets) {
+  const CodePage eucJp("EUC-JP");
+  const CodePage gb18030("GB18030");
+  const PathSyntax windowsEucJp(PathSyntax::Style::Windows, eucJp);
+  const PathSyntax windowsGb18030(PathSyntax::Style::Windows, gb18030);
+  const std::string kanji3 = "\x8F\xB0\xA1";
+  EXPECT_TRUE(windowsEucJp.endsWithSeparator("C:\\" + kanji3 + "\\"));
+  EXPECT_EQ(windowsEucJp.fileName("C:\\" + kanji3 + "\\a.txt"), "a.txt");
+  EXPECT_FALSE(windowsGb18030.endsWithSeparator("C:\\\x81\x30\x81\\"));
+  EXPECT_EQ(windowsGb18030.fileName("C:\\\x81\x30\x81\x30\\a.txt"), "a.txt");
+  EXPECT_EQ(windowsGb18030.fileName("C:\\\x81\\a.txt"), "\x81\\a.txt");
+}
+
 TEST(PathSyntaxTest, GivesTheFolderOfAPathKeepingRootSeparators) {
   const struct {
     const PathSyntax& syntax;

@@ -15,6 +15,7 @@
 #include "tests/support/file_conditions.h"
 #include "tests/support/recording_message_boxes.h"
 #include "tests/support/rules.h"
+#include "tests/support/special_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace folimor {
@@ -155,13 +156,13 @@ TEST_F(ConvertTextFileTest, FillsTheTemplateInStepOrder) {
        "p1.txt",
        "line",
        "a%BODY%\r\n"},
-      {"a NUL in a source line cuts the page",
+      {"a NUL in a source line is a byte like any other",
        "%BODY%end",
        {},
        "%BODY%",
        "p1.txt",
        "a\0b"s,
-       "a\r\n"},
+       "a\0b<BR>\r\nend\r\n"s},
       {"a template with LF ends",
        "<p>\n%BODY%</p>\n",
        {},
@@ -169,13 +170,13 @@ TEST_F(ConvertTextFileTest, FillsTheTemplateInStepOrder) {
        "p1.txt",
        "x",
        "<p>\r\nx<BR>\r\n</p>\r\n"},
-      {"a template cut at its NUL",
-       "a%BODY%\0b\r\n"s,
-       {},
+      {"a template's NUL bytes, and those of a fixed text, stay",
+       "a%BODY%\0b%T%\r\n"s,
+       {{"%T%", 1, 1, "c\0d"s}},
        "%BODY%",
        "p1.txt",
        "x",
-       "ax<BR>\r\n\r\n"},
+       "ax<BR>\r\n\0bc\0d\r\n"s},
       {"an empty template", "", {}, "%BODY%", "p1.txt", "x", ""},
   };
   for (const auto& c : cases) {
@@ -265,10 +266,11 @@ TEST_F(ConvertTextFileTest, AFailedWriteLeavesTheOldPageWhole) {
 }
 
 TEST_F(ConvertTextFileTest, ReportsEachFailureAndListsWhatPassedTheFirstChecks) {
-  enum class Source { File, Missing, Folder, OutputIsFolder };
+  enum class Source { File, Missing, Folder, Fifo, Device, OutputIsFolder };
   enum class Outcome { PassedOver, Warned, Failed };
   const std::string dir = folder.path();
   const std::string templatePath = folder.write("template.html", "%BODY%");
+  const std::string fifoTemplate = testing::makeFifo(folder.file("fifo.html"));
   const struct {
     const char* what;
     std::string sourceName;
@@ -285,12 +287,18 @@ TEST_F(ConvertTextFileTest, ReportsEachFailureAndListsWhatPassedTheFirstChecks) 
       {"template missing", "p1.txt", Source::File, dir + "/none.html", Outcome::Warned, ""},
       {"template empty", "p1.txt", Source::File, "", Outcome::Warned, ""},
       {"template a folder", "p1.txt", Source::File, dir, Outcome::Warned, ""},
+      {"template a FIFO", "p1.txt", Source::File, fifoTemplate, Outcome::Warned, ""},
+      {"template a device", "p1.txt", Source::File, "/dev/zero", Outcome::Warned, ""},
       {"template before source", "p1.txt", Source::Missing, "", Outcome::Warned, ""},
       {"source missing", "p1.txt", Source::Missing, templatePath, Outcome::Failed,
        "ファイルが見つかりません"},
       {"source before page number", "notes.txt", Source::Missing, templatePath, Outcome::Failed,
        "ファイルが見つかりません"},
       {"source a folder", "p1.txt", Source::Folder, templatePath, Outcome::Failed,
+       "ファイルへのアクセスが拒否されました"},
+      {"source a FIFO", "p1.txt", Source::Fifo, templatePath, Outcome::Failed,
+       "ファイルへのアクセスが拒否されました"},
+      {"source a device", "p1.txt", Source::Device, templatePath, Outcome::Failed,
        "ファイルへのアクセスが拒否されました"},
       {"template unreadable", "p1.txt", Source::File, "/proc/self/mem", Outcome::Failed,
        "ファイル /proc/self/mem は開けません"},
@@ -306,6 +314,10 @@ TEST_F(ConvertTextFileTest, ReportsEachFailureAndListsWhatPassedTheFirstChecks) 
     const std::string page = paths.withExtension(source, ".html");
     if (c.source == Source::Folder) {
       std::filesystem::create_directory(source);
+    } else if (c.source == Source::Fifo) {
+      testing::makeFifo(source);
+    } else if (c.source == Source::Device) {
+      std::filesystem::create_symlink("/dev/zero", source);
     } else if (c.source != Source::Missing) {
       book.write(c.sourceName, "text");
     }
@@ -335,6 +347,16 @@ TEST_F(ConvertTextFileTest, ReportsEachFailureAndListsWhatPassedTheFirstChecks) 
     }
     EXPECT_FALSE(std::filesystem::is_regular_file(page));
   }
+}
+
+// The system would take the path up to the NUL byte, which names another file.
+TEST_F(ConvertTextFileTest, ATemplatePathHoldingANulByteIsRefusedNotCut) {
+  settings.ModelFile = folder.write("template.html", "%BODY%") + std::string(1, '\0') + ".old";
+  const std::string source = folder.write("p1.txt", "text");
+
+  EXPECT_EQ(errorConverting(source), "不正なファイル名です");
+  EXPECT_FALSE(folder.exists("p1.html"));
+  EXPECT_TRUE(processedFiles.empty());
 }
 
 }  // namespace

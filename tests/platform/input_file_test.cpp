@@ -4,11 +4,14 @@
 #include <tuple>
 
 #include "platform/file_io.h"
+#include "tests/support/special_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace folimor {
 namespace {
 
+using testing::makeFifo;
+using testing::makeSocket;
 using testing::TempFolder;
 
 std::optional<IoError> openingError(const std::string& path) {
@@ -34,10 +37,17 @@ TEST(InputFileTest, ReadsEveryByteToTheEnd) {
 TEST(InputFileTest, FailsToOpenWithTheCodeAndMessageOfTheCause) {
   const TempFolder folder;
   folder.write("a.txt", "");
+  // Only regular files are read: the others are refused as access denied, without waiting for a
+  // FIFO's writer or reading a device without end.
   const std::tuple<std::string, int, const char*> cases[] = {
       {folder.file("missing.txt"), 2, "ファイルが見つかりません"},
       {folder.prefix(), 5, "ファイルへのアクセスが拒否されました"},
       {folder.file("a.txt/b.txt"), 3, "不正なファイル名です"},
+      {makeSocket(folder.file("socket.txt")), 5, "ファイルへのアクセスが拒否されました"},
+      {makeFifo(folder.file("fifo.txt")), 5, "ファイルへのアクセスが拒否されました"},
+      {"/dev/zero", 5, "ファイルへのアクセスが拒否されました"},
+      // The system would read the path up to the NUL, which names another file.
+      {folder.file("a.txt") + std::string(1, '\0') + "x", 3, "不正なファイル名です"},
   };
   for (const auto& [path, code, message] : cases) {
     const std::optional<IoError> error = openingError(path);
@@ -47,12 +57,15 @@ TEST(InputFileTest, FailsToOpenWithTheCodeAndMessageOfTheCause) {
   }
 }
 
-TEST(InputFileTest, ExistingFileMeansAFileThatIsNoFolder) {
+TEST(InputFileTest, ExistingFileMeansARegularFile) {
   const TempFolder folder;
   folder.write("a.txt", "");
   EXPECT_TRUE(isExistingFile(folder.file("a.txt")));
   EXPECT_FALSE(isExistingFile(folder.prefix()));
   EXPECT_FALSE(isExistingFile(folder.file("missing.txt")));
+  EXPECT_FALSE(isExistingFile(makeFifo(folder.file("fifo.html"))));
+  EXPECT_FALSE(isExistingFile("/dev/null"));
+  EXPECT_THROW(isExistingFile(folder.file("a.txt") + std::string(1, '\0')), IoError);
 }
 
 }  // namespace

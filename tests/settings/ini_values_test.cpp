@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace folimor {
@@ -94,17 +95,58 @@ TEST_F(ListValueTest, WritesItemsQuotedOnlyWhereNeededAndReadsThemBack) {
       {{"\""}, "\"\"\"\""},
       {{"a,b"}, "\"a,b\""},
       {{"", "a"}, ",a"},
-      {{"", ""}, ","},
+      // A trailing comma reads as no item: an empty last item is written in quotes.
+      {{"", ""}, ",\"\""},
       {{"a", "", "b"}, "a,,b"},
       {{"\"first\"", "x", "last item"}, "\"\"\"first\"\"\",x,\"last item\""},
-      {{"a", ""}, "a,"},
+      {{"a", ""}, "a,\"\""},
   };
   for (const auto& [items, value] : cases) {
     SCOPED_TRACE(value);
     EXPECT_EQ(WriteListValue(items, utf8_), value);
-    Items readBack = items;
-    if (items.size() > 1 && items.back().empty()) readBack.pop_back();
-    EXPECT_EQ(ReadListValue(value, utf8_), readBack);
+    EXPECT_EQ(ReadListValue(value, utf8_), items);
+  }
+}
+
+// Whatever is written reads back as the same items; where no value can do that, nothing is
+// written.  A lone lead byte at an item's end would take the comma or the quote after it.
+TEST_F(ListValueTest, WrittenItemsReadBackOrAreNotWrittenAtAll) {
+  struct Case {
+    Items items;
+    bool writableInUtf8;
+    bool writableInCp932;
+    bool writableInGbk;
+  };
+  const Case cases[] = {
+      {{"", ""}, true, true, true},
+      {{"", "", ""}, true, true, true},
+      {{"a", "", ""}, true, true, true},
+      {{"", "b c", ""}, true, true, true},
+      {{"a\x81", "b"}, true, false, false},
+      {{"a b\x81"}, true, false, false},
+      {{"a\xFE", "b"}, true, true, false},  // FE leads in GBK only
+      {{"b", "a\x81"}, true, true, true},   // nothing follows the last item
+      {{"\x81\"", "x"}, true, true, true},  // a quote as a second byte
+      {{"\x81,", "\x81 "}, true, true, true},
+      {{"\x95\x5C,", "\"\x83\x7C\""}, true, true, true},
+      {{"\xE3\x81\x82", "\xE3\x81", ""},
+       true,
+       false,
+       false},  // あ in UTF-8; 82 leads in CP932 and GBK
+      {{std::string("a\0b", 3), ""}, true, true, true},
+  };
+  const CodePage gbk("GBK");
+  for (const Case& c : cases) {
+    const std::pair<const CodePage*, bool> codePages[] = {
+        {&utf8_, c.writableInUtf8}, {&cp932_, c.writableInCp932}, {&gbk, c.writableInGbk}};
+    for (const auto& [codePage, writable] : codePages) {
+      SCOPED_TRACE(codePage->charset() + ": " + c.items.front());
+      const std::optional<std::string> value = WriteListValue(c.items, *codePage);
+      ASSERT_EQ(value.has_value(), writable);
+      if (value) {
+        EXPECT_EQ(ReadListValue(*value, *codePage), c.items);
+      }
+    }
   }
 }
 
@@ -149,6 +191,25 @@ TEST_F(ListValueTest, ReadingTakesALeadByteWithTheByteAfterIt) {
   EXPECT_EQ(ReadListValue("a\x81,b", cp932_), Items{"a\x81,b"});
   EXPECT_EQ(ReadListValue("a\x81,b", latin1), (Items{"a\x81", "b"}));
   EXPECT_EQ(ReadListValue("\"a\x81\",b\"", cp932_), Items{"a\x81\",b"});
+}
+
+// List values take the same characters as labels and paths: a comma after a three-byte EUC-JP
+// character, or after a lone EUC-JP lead byte, separates; one inside a GB18030 character does not.
+TEST_F(ListValueTest, ReadingFollowsTheCharactersOfMultiLengthSets) {
+  const CodePage eucJp("EUC-JP");
+  const CodePage gb18030("GB18030");
+  const std::tuple<const CodePage&, std::string, Items> cases[] = {
+      {eucJp, "\x8F\xB0\xA1,b", {"\x8F\xB0\xA1", "b"}},
+      {eucJp, "\xA4,b", {"\xA4", "b"}},
+      {eucJp, "\"\x8F\xB0\xA1 \",b", {"\x8F\xB0\xA1 ", "b"}},
+      {gb18030, "\x81\x30\x81\x30,b", {"\x81\x30\x81\x30", "b"}},
+      {gb18030, "\x81,b", {"\x81,b"}},
+  };
+  for (const auto& [codePage, value, items] : cases) {
+    SCOPED_TRACE(codePage.charset() + ": " + value);
+    EXPECT_EQ(ReadListValue(value, codePage), items);
+    EXPECT_EQ(WriteListValue(items, codePage).value_or("(refused)"), value);
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "tests/support/error_message.h"
 #include "tests/support/fake_preference_controls.h"
 #include "tests/support/file_conditions.h"
+#include "tests/support/special_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace folimor {
@@ -69,6 +70,23 @@ TEST_F(PreferencesTest, WithoutAFileTheDefaultsComeFromTheCurrentFolder) {
   EXPECT_TRUE(controls_.browserTicked());
   EXPECT_EQ(controls_.wqzFileName(), current + "/default.wqz");
   EXPECT_FALSE(std::filesystem::exists(paths_.IniFileName));
+}
+
+// Reading never fails: a preferences file that is no regular file counts as a missing one, and
+// a FIFO is never waited on.
+TEST_F(PreferencesTest, APreferencesFileThatIsNoRegularFileReadsAsMissing) {
+  testing::makeFifo(folder_.file("fifo.ini"));
+  std::filesystem::create_directory(folder_.file("folder.ini"));
+  const std::string current = std::filesystem::canonical(folder_.path());
+  const CurrentFolder inFolder(folder_.path());
+  for (const char* program : {"fifo", "folder"}) {
+    SCOPED_TRACE(program);
+    FakePreferenceControls controls;
+    ReadPreferences(folder_.file(program), syntax_, paths_, controls);
+    EXPECT_EQ(paths_.ModelFileDir, current);
+    EXPECT_TRUE(controls.reportTicked());
+    EXPECT_EQ(controls.wqzFileName(), current + "/default.wqz");
+  }
 }
 
 TEST_F(PreferencesTest, AtTheRootTheDefaultSettingsFileIsRootSlashDefault) {

@@ -11,6 +11,7 @@
 #include "tests/support/fake_settings_editors.h"
 #include "tests/support/file_conditions.h"
 #include "tests/support/rules.h"
+#include "tests/support/special_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace folimor {
@@ -38,7 +39,7 @@ const std::string kNovelFile =
     "PageNumber=%PAGE%\r\n"
     "[PatternList]\r\n"
     "Name=%NOTE%,%SITE%,%TITLE%\r\n"
-    "Value=1,1,\"He said \"\"hi\"\"\",1,3,\"Library, vol. 2\",0,1,\r\n";
+    "Value=1,1,\"He said \"\"hi\"\"\",1,3,\"Library, vol. 2\",0,1,\"\"\r\n";
 const Texts kNovelRuleTexts = {"%NOTE%|1|1|He said \"hi\"", "%SITE%|1|3|Library, vol. 2",
                                "%TITLE%|0|1|"};
 
@@ -86,7 +87,10 @@ TEST_F(SettingsFileTest, SavedSettingsLoadBackExactly) {
       {{"", "", "", "", ""}, {}, "[PatternList]\r\nName=\r\nValue=\r\n"},
       {{"t.html", "%B%", "", "", ""},
        {{"", 0, 1, ""}},
-       "[PatternList]\r\nName=\"\"\r\nValue=0,1,\r\n"},
+       "[PatternList]\r\nName=\"\"\r\nValue=0,1,\"\"\r\n"},
+      {{"t.html", "%B%", "", "", ""},
+       {{"", 1, 1, "x"}, {"", 0, 2, "y"}},
+       "[PatternList]\r\nName=,\"\"\r\nValue=1,1,x,0,2,y\r\n"},
       {{std::string(3000, 'm'), "%B%", "%P%", "%N%", "%G%"},
        {{longLabel, 1, 255, longText}, {"a", 0, 0, ""}},
        "[PatternList]\r\nName=a," + longLabel + "\r\nValue=0,0,,1,255," + longText + "\r\n"},
@@ -190,7 +194,7 @@ TEST_F(SettingsFileTest, SavingChangesOnlyTheSevenValues) {
             "[Tail]\nA=b\n"
             "[PatternList]\r\n"
             "Name=%NOTE%,%SITE%,%TITLE%\r\n"
-            "Value=1,1,\"He said \"\"hi\"\"\",1,3,\"Library, vol. 2\",0,1,\r\n");
+            "Value=1,1,\"He said \"\"hi\"\"\",1,3,\"Library, vol. 2\",0,1,\"\"\r\n");
 }
 
 // The seven keys go in as one replacement: a save that fails leaves the old file as it was, so
@@ -207,6 +211,35 @@ TEST_F(SettingsFileTest, ASaveThatFailsLeavesTheOldFileWhole) {
   }
   EXPECT_EQ(message, path_ + " に書き込めません");
   EXPECT_EQ(readBytes(path_), kNovelFile);
+}
+
+// A label ending in a lone lead byte (read from a hand-edited file) would take the comma after it
+// as its second byte, and the next load would lose a rule.
+TEST_F(SettingsFileTest, ASaveThatWouldLoseARuleIsRefusedBeforeAnythingIsWritten) {
+  const std::pair<const char*, std::vector<Rule>> cases[] = {
+      {"CP932", {{"a\x81", 0, 1, ""}, {"b", 0, 2, ""}}},
+      {"GBK", {{"a\xFE", 1, 1, "x"}, {"b", 0, 2, ""}}},
+      {"CP932", {{"a", 1, 1, "x\x81"}, {"b", 0, 2, ""}}},
+  };
+  for (const auto& [charset, rules] : cases) {
+    SCOPED_TRACE(charset + (" " + rules.front().label));
+    const CodePage codePage(charset);
+    writeBytes(path_, kNovelFile);
+    FakeSettingsEditors editors(collator_);
+    fill(editors, {"t.html", "%B%", "", "", ""}, rules);
+
+    EXPECT_EQ(errorMessage([&] { SaveSettingsFile(path_, editors, codePage); }),
+              path_ + " に書き込めません");
+    EXPECT_EQ(readBytes(path_), kNovelFile);
+  }
+}
+
+TEST_F(SettingsFileTest, ASettingsFileThatIsNoRegularFileCannotBeOpened) {
+  const std::string fifo = testing::makeFifo(folder_.file("fifo.wqz"));
+  for (const std::string& path : {fifo, std::string("/dev/zero"), folder_.path()}) {
+    EXPECT_EQ(errorMessage([&] { LoadSettingsFile(path, editors_, utf8_); }),
+              path + " は開けません");
+  }
 }
 
 TEST_F(SettingsFileTest, SavingIntoAFolderFailsWithThePath) {

@@ -1,0 +1,14 @@
+#include "platform/system_path.h"
+
+#include <cerrno>
+
+#include "platform/file_io.h"
+
+namespace folimor {
+
+const char* SystemPath(const std::string& path) {
+  if (path.find('\0') != std::string::npos) throw IoError::fromErrno(EINVAL);
+  return path.c_str();
+}
+
+}  // namespace folimor
