@@ -105,11 +105,11 @@ void RunSession::convertSource(const std::string& path, ConversionContext& conte
   const std::optional<std::vector<std::string>> folderSources =
       FolderSources(path, syntax_, collator_);
   if (!folderSources) {
-    ConvertTextFile(CurrentConversionSettings(editors_), path, context);
+    ConvertTextFile(CurrentConversionSettings(editors_, preferences_), path, context);
     return;
   }
   for (const std::string& source : *folderSources) {
-    ConvertTextFile(CurrentConversionSettings(editors_), source, context);
+    ConvertTextFile(CurrentConversionSettings(editors_, preferences_), source, context);
   }
 }
 

@@ -47,13 +47,15 @@ class TfmMain : public QWidget, public SettingsEditors, public PreferenceControl
   TPatternList& patternList() override { return patternList_; }
   const TPatternList& patternList() const override { return patternList_; }
 
-  // PreferenceControls: the two end-of-run options and the settings file in use.
+  // PreferenceControls: the two end-of-run options, the settings file in use and the ruby option.
   bool reportTicked() const override;
   void setReportTicked(bool ticked) override;
   bool browserTicked() const override;
   void setBrowserTicked(bool ticked) override;
   std::string wqzFileName() const override;
   void setWqzFileName(const std::string& path) override;
+  bool rubyTicked() const override;
+  void setRubyTicked(bool ticked) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -127,6 +129,7 @@ class TfmMain : public QWidget, public SettingsEditors, public PreferenceControl
   QWidget* TabSheet2 = nullptr;
   QCheckBox* cbReport = nullptr;
   QCheckBox* cbBrowser = nullptr;
+  QCheckBox* cbRuby = nullptr;
   Bevel* Bevel1 = nullptr;
   QLabel* Label1 = nullptr;
   QToolButton* SpeedButton1 = nullptr;

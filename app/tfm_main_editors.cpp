@@ -45,6 +45,10 @@ bool TfmMain::browserTicked() const { return cbBrowser->isChecked(); }
 
 void TfmMain::setBrowserTicked(bool ticked) { cbBrowser->setChecked(ticked); }
 
+bool TfmMain::rubyTicked() const { return cbRuby->isChecked(); }
+
+void TfmMain::setRubyTicked(bool ticked) { cbRuby->setChecked(ticked); }
+
 std::string TfmMain::wqzFileName() const { return editorText(edWqzFileName); }
 
 void TfmMain::setWqzFileName(const std::string& path) { setEditorText(edWqzFileName, path); }

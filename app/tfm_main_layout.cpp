@@ -142,6 +142,8 @@ void TfmMain::createBehaviourPage() {
                     {16, 40, 129, 17});
   cbBrowser = placed(new QCheckBox(QStringLiteral("処理終了後ﾌﾞﾗｳｻﾞで開く"), TabSheet2),
                      "cbBrowser", {16, 64, 153, 17});
+  cbRuby = placed(new QCheckBox(QStringLiteral("ルビ記法をHTMLのルビに変換する"), TabSheet2),
+                  "cbRuby", {16, 88, 207, 17});
   Bevel2 = placed(new Bevel(Bevel::Shape::RaisedBox, TabSheet2), "Bevel2", {224, 8, 217, 201});
   const QPixmap picture = QPixmap::fromImage(windowPicture());
   Image1 = placed(new QLabel(TabSheet2), "Image1", QRect(QPoint(232, 16), picture.size()));
@@ -201,6 +203,7 @@ void TfmMain::setKeyboardOrder() {
   const QList<QWidget*> order = {PageControl1->tabBar(),
                                  cbReport,
                                  cbBrowser,
+                                 cbRuby,
                                  edBody,
                                  edPrev,
                                  edNext,

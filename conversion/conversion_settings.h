@@ -14,6 +14,7 @@ struct TConversionSettings {
   std::string NextHTML;    // next-page label
   std::string PageNumber;  // page-number label
   const TPatternList& PatternList;
+  bool AozoraRuby = false;  // inserted source text turns Aozora-style readings into ruby
 };
 
 }  // namespace folimor

@@ -1,5 +1,6 @@
 #include "conversion/page_body.h"
 
+#include "conversion/inserted_line.h"
 #include "conversion/source_lines.h"
 
 namespace folimor {
@@ -10,16 +11,18 @@ constexpr std::string_view kBodyLineEnd = "<BR>\r\n";
 
 }  // namespace
 
-PageBody::PageBody(std::string_view source, const TakenLines& taken)
-    : source_(source), taken_(taken) {}
+PageBody::PageBody(std::string_view source, const TakenLines& taken, bool aozoraRuby,
+                   const CodePage& codePage)
+    : source_(source), taken_(taken), aozoraRuby_(aozoraRuby), codePage_(codePage) {}
 
 void PageBody::writeTo(ContentSink& out) const {
   SourceLines lines(source_);
+  InsertedLine inserted(aozoraRuby_, codePage_);
   std::size_t number = 0;
   for (std::string_view line; lines.next(line);) {
     ++number;
     if (number < kRuledLines && taken_[number]) continue;
-    out.put(line);
+    out.put(inserted(line));
     out.put(kBodyLineEnd);
   }
 }

@@ -4,12 +4,14 @@
 #include <cstddef>
 #include <string_view>
 
+#include "platform/code_page.h"
 #include "platform/content_sink.h"
 
 namespace folimor {
 
 // The body text of a page: every source line that no line rule took, in source order, each
-// followed by "<BR>" and CR LF.  It is written straight from the source, never held whole.
+// followed by "<BR>" and CR LF, its readings as ruby when `aozoraRuby` is on.  It is written
+// straight from the source, never held whole.
 class PageBody {
  public:
   // Line numbers from 1 that a rule can take.
@@ -17,13 +19,16 @@ class PageBody {
   using TakenLines = std::bitset<kRuledLines>;
 
   // `source` is the whole source text; it must outlive the body.
-  PageBody(std::string_view source, const TakenLines& taken);
+  PageBody(std::string_view source, const TakenLines& taken, bool aozoraRuby,
+           const CodePage& codePage);
 
   void writeTo(ContentSink& out) const;
 
  private:
   std::string_view source_;
   TakenLines taken_;
+  bool aozoraRuby_;
+  const CodePage& codePage_;
 };
 
 }  // namespace folimor

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "conversion/inserted_line.h"
 #include "conversion/line_rules.h"
 #include "conversion/page_body.h"
 #include "conversion/page_names.h"
@@ -29,7 +30,7 @@ std::string readTemplate(const std::string& modelFile, const CodePage& codePage)
 // Puts each source line that a rule takes into the page where the rule says, and tells which
 // lines were taken.  Only the first lines can be taken, so the rest of the source is not read.
 PageBody::TakenLines fillLineRules(std::string_view source, const TPatternList& rules,
-                                   PageText& page) {
+                                   InsertedLine& inserted, PageText& page) {
   const LineRules lineRules(rules);
   PageBody::TakenLines taken;
   SourceLines lines(source);
@@ -37,7 +38,7 @@ PageBody::TakenLines fillLineRules(std::string_view source, const TPatternList& 
   for (std::size_t number = 1; number <= lineRules.lastRuledLine() && lines.next(line); ++number) {
     const int rule = lineRules.ruleFor(number);
     if (rule < 0) continue;
-    page.replaceLabel(rules.LabelAt(rule), line);
+    page.replaceLabel(rules.LabelAt(rule), inserted(line));
     taken.set(number);
   }
   return taken;
@@ -70,7 +71,9 @@ bool ConvertTextFile(const TConversionSettings& settings, const std::string& sou
   InputFile sourceFile(source);
   PageText page(readTemplate(settings.ModelFile, codePage), codePage);
   const std::string sourceText = sourceFile.readAll();
-  const PageBody body(sourceText, fillLineRules(sourceText, settings.PatternList, page));
+  InsertedLine inserted(settings.AozoraRuby, codePage);
+  const PageBody body(sourceText, fillLineRules(sourceText, settings.PatternList, inserted, page),
+                      settings.AozoraRuby, codePage);
   fillFixedTextRules(settings.PatternList, page);
 
   const TPageNames names = MakePageNames(source, paths);

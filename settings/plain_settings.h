@@ -23,7 +23,7 @@ class PlainSettingsEditors : public SettingsEditors {
   TPatternList patternList_;
 };
 
-// The three preferences held as plain values, where no window holds them (batch work).
+// The preferences the window would hold, as plain values, where no window holds them (batch work).
 class PlainPreferenceControls : public PreferenceControls {
  public:
   bool reportTicked() const override { return report_; }
@@ -32,11 +32,14 @@ class PlainPreferenceControls : public PreferenceControls {
   void setBrowserTicked(bool ticked) override { browser_ = ticked; }
   std::string wqzFileName() const override { return wqzFileName_; }
   void setWqzFileName(const std::string& path) override { wqzFileName_ = path; }
+  bool rubyTicked() const override { return ruby_; }
+  void setRubyTicked(bool ticked) override { ruby_ = ticked; }
 
  private:
   bool report_ = false;
   bool browser_ = false;
   std::string wqzFileName_;
+  bool ruby_ = false;
 };
 
 }  // namespace folimor

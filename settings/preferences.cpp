@@ -14,6 +14,7 @@ constexpr const char* kWqzFileDirKey = "WqzFileDir";
 constexpr const char* kFinishAndReportKey = "FinishAndReport";
 constexpr const char* kFinishAndBrowserKey = "FinishAndBrowser";
 constexpr const char* kWqzFileNameKey = "WqzFileName";
+constexpr const char* kAozoraRubyKey = "AozoraRuby";
 
 constexpr const char* kPreferencesExtension = ".ini";
 constexpr const char* kDefaultSettingsFileName = "default.wqz";
@@ -42,16 +43,17 @@ void ReadPreferences(const std::string& programPath, const PathSyntax& syntax,
   const auto text = [&](const char* section, const char* key, const std::string& defaultValue) {
     return std::string(document.value(section, key).value_or(defaultValue));
   };
-  const auto flag = [&](const char* key) {
-    return ReadIniFlag(document.value(kOptionSection, key).value_or(""), true);
+  const auto flag = [&](const char* key, bool defaultValue) {
+    return ReadIniFlag(document.value(kOptionSection, key).value_or(""), defaultValue);
   };
 
   paths.ModelFileDir = text(kStatusSection, kModelFileDirKey, folder);
   paths.WqzFileDir = text(kStatusSection, kWqzFileDirKey, folder);
-  controls.setReportTicked(flag(kFinishAndReportKey));
-  controls.setBrowserTicked(flag(kFinishAndBrowserKey));
+  controls.setReportTicked(flag(kFinishAndReportKey, true));
+  controls.setBrowserTicked(flag(kFinishAndBrowserKey, true));
   controls.setWqzFileName(text(kOptionSection, kWqzFileNameKey,
                                folder + syntax.separator() + kDefaultSettingsFileName));
+  controls.setRubyTicked(flag(kAozoraRubyKey, false));
 }
 
 void WritePreferences(const RememberedPaths& paths, const PreferenceControls& controls,
@@ -61,7 +63,8 @@ void WritePreferences(const RememberedPaths& paths, const PreferenceControls& co
                   {kStatusSection, kWqzFileDirKey, paths.WqzFileDir},
                   {kOptionSection, kFinishAndReportKey, WriteIniFlag(controls.reportTicked())},
                   {kOptionSection, kFinishAndBrowserKey, WriteIniFlag(controls.browserTicked())},
-                  {kOptionSection, kWqzFileNameKey, controls.wqzFileName()}},
+                  {kOptionSection, kWqzFileNameKey, controls.wqzFileName()},
+                  {kOptionSection, kAozoraRubyKey, WriteIniFlag(controls.rubyTicked())}},
                  codePage);
 }
 

@@ -17,6 +17,8 @@ class PreferenceControls {
   virtual void setBrowserTicked(bool ticked) = 0;
   virtual std::string wqzFileName() const = 0;
   virtual void setWqzFileName(const std::string& path) = 0;
+  virtual bool rubyTicked() const = 0;
+  virtual void setRubyTicked(bool ticked) = 0;
 };
 
 // The preferences that live beside the window.
@@ -29,13 +31,14 @@ struct RememberedPaths {
 // The program's path with its extension replaced by ".ini", or ".ini" added.
 std::string PreferencesFileFor(const std::string& programPath, const PathSyntax& syntax);
 
-// Sets IniFileName, then reads the five keys; defaults come from the current folder (the program's
-// folder when the system cannot tell the current one).  Never fails.
+// Sets IniFileName, then reads the five keys and the ruby option (off when absent); defaults come
+// from the current folder (the program's folder when the system cannot tell the current one).
+// Never fails.
 void ReadPreferences(const std::string& programPath, const PathSyntax& syntax,
                      RememberedPaths& paths, PreferenceControls& controls);
 
-// Writes all five keys in order.  Throws Error "%s に書き込めません", the path shown through
-// `codePage`; later keys are then not written.
+// Writes all five keys in order, then the ruby option, as one replacement of the file.  Throws
+// Error "%s に書き込めません", the path shown through `codePage`; the old file then stays whole.
 void WritePreferences(const RememberedPaths& paths, const PreferenceControls& controls,
                       const CodePage& codePage = CodePage::fromEnvironment());
 

@@ -2,10 +2,15 @@
 
 namespace folimor {
 
-TConversionSettings CurrentConversionSettings(const SettingsEditors& editors) {
-  return {editors.fieldText(SettingsField::ModelFile),  editors.fieldText(SettingsField::Body),
-          editors.fieldText(SettingsField::PrevHTML),   editors.fieldText(SettingsField::NextHTML),
-          editors.fieldText(SettingsField::PageNumber), editors.patternList()};
+TConversionSettings CurrentConversionSettings(const SettingsEditors& editors,
+                                              const PreferenceControls& options) {
+  return {editors.fieldText(SettingsField::ModelFile),
+          editors.fieldText(SettingsField::Body),
+          editors.fieldText(SettingsField::PrevHTML),
+          editors.fieldText(SettingsField::NextHTML),
+          editors.fieldText(SettingsField::PageNumber),
+          editors.patternList(),
+          options.rubyTicked()};
 }
 
 }  // namespace folimor

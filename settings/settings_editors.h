@@ -4,6 +4,7 @@
 
 #include "conversion/conversion_settings.h"
 #include "conversion/pattern_list.h"
+#include "settings/preferences.h"
 
 namespace folimor {
 
@@ -20,7 +21,8 @@ class SettingsEditors {
   virtual const TPatternList& patternList() const = 0;
 };
 
-// A view of the editors as they stand, for one conversion.
-TConversionSettings CurrentConversionSettings(const SettingsEditors& editors);
+// A view of the editors and the ruby option as they stand, for one conversion.
+TConversionSettings CurrentConversionSettings(const SettingsEditors& editors,
+                                              const PreferenceControls& options);
 
 }  // namespace folimor

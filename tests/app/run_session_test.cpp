@@ -159,6 +159,38 @@ TEST_F(RunSessionTest, EndOfRunOptionsDecideReportAndBrowser) {
   }
 }
 
+TEST_F(RunSessionTest, RubyOptionFromThePreferencesServesBatchAndDropAlike) {
+  const std::string typed = "<html>漢字《かんじ》<BR>\r\n</html>\r\n";
+  const std::string ruby =
+      "<html><ruby>漢字<rp>（</rp><rt>かんじ</rt><rp>）</rp></ruby><BR>\r\n</html>\r\n";
+  const struct {
+    const char* preferences;
+    bool batch;
+    std::string page;
+  } cases[] = {
+      {"", true, typed},
+      {"", false, typed},
+      {"[Option]\r\nAozoraRuby=0\r\n", false, typed},
+      {"[Option]\r\nAozoraRuby=1\r\n", true, ruby},
+      {"[Option]\r\nAozoraRuby=1\r\n", false, ruby},
+  };
+  writeSettingsInUse();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.preferences << (c.batch ? "batch" : "drop"));
+    folder.write("folimor.ini", c.preferences);
+    folder.write("ch01.txt", "漢字《かんじ》\r\n");
+    Program fresh(codePage, collator);
+    if (c.batch) {
+      EXPECT_EQ(fresh.session.startUp(programPath(), {"ch01.txt"}), Outcome::BatchFinished);
+    } else {
+      EXPECT_EQ(fresh.session.startUp(programPath(), {}), Outcome::ShowWindow);
+      fresh.session.dropRun({folder.file("ch01.txt")});
+    }
+    EXPECT_TRUE(fresh.presenter.errorReports.empty());
+    EXPECT_EQ(folder.read("ch01.html"), c.page);
+  }
+}
+
 TEST_F(RunSessionTest, MissingTemplateWarnsForEachFileAndFinishesNothing) {
   startInteractive(program);  // no settings file: no template
 

@@ -72,8 +72,8 @@ TEST_F(WindowKeyboardTest, TabReachesOnlyTheSelectedRuleKind) {
 TEST_F(WindowKeyboardTest, TabOnTheBehaviourPageGoesThroughItsCheckBoxes) {
   control<QTabWidget>("PageControl1")->setCurrentIndex(0);
   focus("btSave");
-  EXPECT_EQ(walk(5), (std::vector<std::string>{"PageControl1", "cbReport", "cbBrowser", "btLoad",
-                                               "btSave"}));
+  EXPECT_EQ(walk(6), (std::vector<std::string>{"PageControl1", "cbReport", "cbBrowser", "cbRuby",
+                                               "btLoad", "btSave"}));
 }
 
 TEST_F(WindowKeyboardTest, SpinnerStepsWithTheArrowKeysAndStopsAtBothEnds) {

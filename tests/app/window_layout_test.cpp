@@ -50,6 +50,7 @@ TEST_F(WindowLayoutTest, EveryControlStandsInItsPlaceWithItsTextAndHint) {
       {"edWqzFileName", "fmMain", {8, 256, 297, 20}, nullptr, "", true},
       {"cbReport", "TabSheet2", {16, 40, 129, 17}, "処理終了を通知する", ""},
       {"cbBrowser", "TabSheet2", {16, 64, 153, 17}, "処理終了後ﾌﾞﾗｳｻﾞで開く", ""},
+      {"cbRuby", "TabSheet2", {16, 88, 207, 17}, "ルビ記法をHTMLのルビに変換する", ""},
       {"Bevel2", "TabSheet2", {224, 8, 217, 201}, "", ""},
       {"Image1", "TabSheet2", {232, 16, 200, 185}, "", ""},
       {"Label1", "TabSheet1", {8, 16, 52, 12}, "雛形ﾌｧｲﾙ", "", false, Fit::LeftAligned},
@@ -162,6 +163,13 @@ TEST_F(WindowLayoutTest, ProcessingPageIsInFrontOfTheBehaviourPage) {
   EXPECT_EQ(pages->currentIndex(), 1);
   EXPECT_TRUE(control("edBody")->isVisible());
   EXPECT_FALSE(control("cbReport")->isVisible());
+}
+
+TEST_F(WindowLayoutTest, RubyOptionShowsItsWholeCaptionBesideThePicture) {
+  QWidget* ruby = control("cbRuby");
+  EXPECT_LE(ruby->sizeHint().width(), ruby->width()) << "caption cut off";
+  EXPECT_LT(ruby->geometry().right(), control("Bevel2")->geometry().left());
+  EXPECT_FALSE(control<QAbstractButton>("cbRuby")->isChecked());
 }
 
 TEST_F(WindowLayoutTest, RuleKindOptionsShareTheGroupBelowItsCaption) {

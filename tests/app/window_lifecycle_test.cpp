@@ -56,7 +56,7 @@ TEST_F(WindowLifecycleTest, StartUpShowsTheWindowWithThePreferencesAndTheSetting
                                   "\r\nWqzFileDir=" + folder.file("settings") +
                                   "\r\n[Option]\r\nFinishAndReport=0\r\nFinishAndBrowser=1\r\n"
                                   "WqzFileName=" +
-                                  folder.file("book.wqz") + "\r\n");
+                                  folder.file("book.wqz") + "\r\nAozoraRuby=1\r\n");
   folder.write("book.wqz", "[Pattern]\r\nModelFile=" + folder.file("page.html") +
                                "\r\nBody=%BODY%\r\nPrevHTML=%PREV%\r\nNextHTML=%NEXT%\r\n"
                                "PageNumber=%PAGE%\r\n[PatternList]\r\nName=%TITLE%,%AUTHOR%\r\n"
@@ -71,6 +71,7 @@ TEST_F(WindowLifecycleTest, StartUpShowsTheWindowWithThePreferencesAndTheSetting
 
   EXPECT_FALSE(control<QCheckBox>("cbReport")->isChecked());
   EXPECT_TRUE(control<QCheckBox>("cbBrowser")->isChecked());
+  EXPECT_TRUE(control<QCheckBox>("cbRuby")->isChecked());
   EXPECT_EQ(text("edWqzFileName"), path("book.wqz"));
   EXPECT_EQ(text("edFormatFile"), path("page.html"));
   EXPECT_EQ(text("edBody"), "%BODY%");
@@ -108,6 +109,9 @@ TEST_F(WindowLifecycleTest, BatchWorkNeverShowsAWindowNorWritesThePreferences) {
 TEST_F(WindowLifecycleTest, ClosingHidesTheWindowAndWritesThePreferencesAsTheyStand) {
   start();
   control<QCheckBox>("cbReport")->setChecked(false);
+  // Without the key in the preferences the ruby option starts clear.
+  EXPECT_FALSE(control<QCheckBox>("cbRuby")->isChecked());
+  control<QCheckBox>("cbRuby")->setChecked(true);
   EXPECT_TRUE(window->close());
   EXPECT_FALSE(window->isVisible());
   EXPECT_TRUE(presenter.errorReports.empty());
@@ -117,6 +121,7 @@ TEST_F(WindowLifecycleTest, ClosingHidesTheWindowAndWritesThePreferencesAsTheySt
                                    "FinishAndReport=0",
                                    "FinishAndBrowser=1",
                                    "WqzFileName=" + folder.file("default.wqz"),
+                                   "AozoraRuby=1",
                                }));
 }
 

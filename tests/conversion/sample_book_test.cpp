@@ -31,15 +31,15 @@ TEST(SampleBookTest, ConvertsIntoLinkedPages) {
   TPatternList rules(collator);
   rules.AddPattern("%SITE%", 1, 1, "Folimor sample book");
   rules.AddPattern("%TITLE%", 0, 1, "");
-  const TConversionSettings settings{
+  TConversionSettings settings{
       examples + "/template.html", "%BODY%", "%PREV%", "%NEXT%", "%PAGE%", rules};
 
-  for (const char* name : {"chapter01.txt", "chapter02.txt", "chapter03.txt"}) {
+  for (const char* name : {"chapter01.txt", "chapter02.txt", "chapter03.txt", "chapter04.txt"}) {
     EXPECT_TRUE(ConvertTextFile(settings, book.file(name), context)) << name;
   }
   pages.putInPlace();
   EXPECT_TRUE(messages.boxes.empty());
-  EXPECT_EQ(processedFiles.size(), 3u);
+  EXPECT_EQ(processedFiles.size(), 4u);
 
   const std::string page = readBytes(book.file("chapter02.html"));
   EXPECT_NE(page.find("<title>Chapter 2: A Visitor in the Storm - Folimor sample book</title>\r\n"),
@@ -52,6 +52,17 @@ TEST(SampleBookTest, ConvertsIntoLinkedPages) {
   EXPECT_EQ(page.find('%'), std::string::npos) << "a label was left in the page";
   EXPECT_NE(readBytes(book.file("chapter01.html")).find("<a href=\"index.html\" rel=\"prev\">"),
             std::string::npos);
+
+  // The Japanese chapter's readings show as typed, and as ruby with the option on.
+  const std::string reading = "嵐《あらし》の夜";
+  const std::string ruby = "<ruby>嵐<rp>（</rp><rt>あらし</rt><rp>）</rp></ruby>の夜";
+  EXPECT_NE(readBytes(book.file("chapter04.html")).find(reading), std::string::npos);
+  settings.AozoraRuby = true;
+  EXPECT_TRUE(ConvertTextFile(settings, book.file("chapter04.txt"), context));
+  pages.putInPlace();
+  const std::string rubyPage = readBytes(book.file("chapter04.html"));
+  EXPECT_NE(rubyPage.find(ruby), std::string::npos);
+  EXPECT_EQ(rubyPage.find("《"), std::string::npos) << "a reading was left as typed";
 }
 
 }  // namespace

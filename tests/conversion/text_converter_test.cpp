@@ -189,6 +189,25 @@ TEST_F(ConvertTextFileTest, FillsTheTemplateInStepOrder) {
   EXPECT_TRUE(messages.boxes.empty());
 }
 
+TEST_F(ConvertTextFileTest, RubyOptionTurnsReadingsOfInsertedSourceLinesOnly) {
+  const std::string ruby = "<ruby>題<rp>（</rp><rt>だい</rt><rp>）</rp></ruby>";
+  const struct {
+    bool aozoraRuby;
+    std::string page;
+  } cases[] = {
+      {false, "桃《もも》|題《だい》|栗《くり》|本《ほん》<BR>\r\n\r\n"},
+      {true, "桃《もも》|" + ruby +
+                 "|栗《くり》|<ruby>本<rp>（</rp><rt>ほん</rt><rp>）</rp></ruby><BR>\r\n\r\n"},
+  };
+  folder.write("template.html", "桃《もも》|%T%|%F%|%BODY%");
+  setRules({{"%T%", 0, 1, ""}, {"%F%", 1, 1, "栗《くり》"}});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.aozoraRuby);
+    settings.AozoraRuby = c.aozoraRuby;
+    EXPECT_EQ(convert("p1.txt", "題《だい》\r\n本《ほん》\r\n"), c.page);
+  }
+}
+
 TEST_F(ConvertTextFileTest, ListsTheSourceEveryTimeAndOverwritesItsPage) {
   folder.write("template.html", "%BODY%");
   const std::string source = folder.write("A01.TXT", "first");

@@ -69,6 +69,7 @@ TEST_F(PreferencesTest, WithoutAFileTheDefaultsComeFromTheCurrentFolder) {
   EXPECT_TRUE(controls_.reportTicked());
   EXPECT_TRUE(controls_.browserTicked());
   EXPECT_EQ(controls_.wqzFileName(), current + "/default.wqz");
+  EXPECT_FALSE(controls_.rubyTicked());
   EXPECT_FALSE(std::filesystem::exists(paths_.IniFileName));
 }
 
@@ -110,19 +111,29 @@ TEST_F(PreferencesTest, WhenTheCurrentFolderIsGoneTheDefaultsComeFromThePrograms
   EXPECT_EQ(controls_.wqzFileName(), folder_.file("default.wqz"));
 }
 
+// A flag that is no integer reads as its default: ticked for the two end-of-run options, clear for
+// the ruby option.
 TEST_F(PreferencesTest, OnlyAnIntegerZeroUnticksABox) {
-  const std::vector<std::pair<std::optional<std::string>, bool>> cases = {
-      {"0", false}, {"1", true},     {"2", true},          {"-1", true},
-      {"", true},   {"false", true}, {std::nullopt, true}, {" 0", false},
+  const struct {
+    std::optional<std::string> value;
+    bool ticked;
+    bool rubyTicked;
+  } cases[] = {
+      {"0", false, false},         {"1", true, true},    {"2", true, true},
+      {"-1", true, true},          {"", true, false},    {"false", true, false},
+      {std::nullopt, true, false}, {" 0", false, false},
   };
-  for (const auto& [value, ticked] : cases) {
-    SCOPED_TRACE(value.value_or("(absent)"));
-    controls_.setReportTicked(!ticked);
-    controls_.setBrowserTicked(!ticked);
-    read(value ? "[Option]\r\nFinishAndReport=" + *value + "\r\nFinishAndBrowser=" + *value + "\r\n"
-               : "[Option]\r\n");
-    EXPECT_EQ(controls_.reportTicked(), ticked);
-    EXPECT_EQ(controls_.browserTicked(), ticked);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value.value_or("(absent)"));
+    controls_.setReportTicked(!c.ticked);
+    controls_.setBrowserTicked(!c.ticked);
+    controls_.setRubyTicked(!c.rubyTicked);
+    read(c.value ? "[Option]\r\nFinishAndReport=" + *c.value + "\r\nFinishAndBrowser=" + *c.value +
+                       "\r\nAozoraRuby=" + *c.value + "\r\n"
+                 : "[Option]\r\n");
+    EXPECT_EQ(controls_.reportTicked(), c.ticked);
+    EXPECT_EQ(controls_.browserTicked(), c.ticked);
+    EXPECT_EQ(controls_.rubyTicked(), c.rubyTicked);
   }
 }
 
@@ -133,11 +144,12 @@ TEST_F(PreferencesTest, PresentTextsAreTakenExactlyEvenWhenEmpty) {
   EXPECT_EQ(controls_.wqzFileName(), "");
 }
 
-TEST_F(PreferencesTest, WritesAllFiveKeysInOrderAndReadsThemBack) {
+TEST_F(PreferencesTest, WritesAllFiveKeysInOrderThenTheRubyOptionAndReadsThemBack) {
   paths_ = {folder_.file("conv.ini"), "/m", "/w"};
   controls_.setReportTicked(true);
   controls_.setBrowserTicked(false);
   controls_.setWqzFileName("/w/n.wqz");
+  controls_.setRubyTicked(true);
   struct Case {
     std::optional<std::string> before;
     std::string after;
@@ -145,10 +157,11 @@ TEST_F(PreferencesTest, WritesAllFiveKeysInOrderAndReadsThemBack) {
   const std::vector<Case> cases = {
       {std::nullopt,
        "[Status]\r\nModelFileDir=/m\r\nWqzFileDir=/w\r\n"
-       "[Option]\r\nFinishAndReport=1\r\nFinishAndBrowser=0\r\nWqzFileName=/w/n.wqz\r\n"},
-      {"[Option]\r\nWqzFileName=old\r\n",
-       "[Option]\r\nWqzFileName=/w/n.wqz\r\nFinishAndReport=1\r\nFinishAndBrowser=0\r\n"
-       "[Status]\r\nModelFileDir=/m\r\nWqzFileDir=/w\r\n"},
+       "[Option]\r\nFinishAndReport=1\r\nFinishAndBrowser=0\r\nWqzFileName=/w/n.wqz\r\n"
+       "AozoraRuby=1\r\n"},
+      {"[Option]\r\nAozoraRuby=0\r\nWqzFileName=old\r\n",
+       "[Option]\r\nAozoraRuby=1\r\nWqzFileName=/w/n.wqz\r\nFinishAndReport=1\r\n"
+       "FinishAndBrowser=0\r\n[Status]\r\nModelFileDir=/m\r\nWqzFileDir=/w\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before.value_or("(no file)"));
@@ -165,6 +178,7 @@ TEST_F(PreferencesTest, WritesAllFiveKeysInOrderAndReadsThemBack) {
     EXPECT_TRUE(readControls.reportTicked());
     EXPECT_FALSE(readControls.browserTicked());
     EXPECT_EQ(readControls.wqzFileName(), "/w/n.wqz");
+    EXPECT_TRUE(readControls.rubyTicked());
   }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/error_message.h"
+#include "tests/support/fake_preference_controls.h"
 #include "tests/support/fake_settings_editors.h"
 #include "tests/support/file_conditions.h"
 #include "tests/support/rules.h"
@@ -248,13 +249,18 @@ TEST_F(SettingsFileTest, SavingIntoAFolderFailsWithThePath) {
             folder_.path() + " に書き込めません");
 }
 
-TEST_F(SettingsFileTest, CurrentConversionSettingsShowTheEditors) {
+TEST_F(SettingsFileTest, CurrentConversionSettingsShowTheEditorsAndTheRubyOption) {
   fill(editors_, kNovelFields, kNovelRules);
-  const TConversionSettings settings = CurrentConversionSettings(editors_);
-  EXPECT_EQ((Texts{settings.ModelFile, settings.Body, settings.PrevHTML, settings.NextHTML,
-                   settings.PageNumber}),
-            kNovelFields);
-  EXPECT_EQ(&settings.PatternList, &editors_.patternList());
+  testing::FakePreferenceControls options;
+  for (const bool ruby : {false, true}) {
+    options.setRubyTicked(ruby);
+    const TConversionSettings settings = CurrentConversionSettings(editors_, options);
+    EXPECT_EQ((Texts{settings.ModelFile, settings.Body, settings.PrevHTML, settings.NextHTML,
+                     settings.PageNumber}),
+              kNovelFields);
+    EXPECT_EQ(&settings.PatternList, &editors_.patternList());
+    EXPECT_EQ(settings.AozoraRuby, ruby);
+  }
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 namespace folimor::testing {
 
-// The window's two check boxes and the settings-file field, without a window.  Both boxes start
+// The window's three check boxes and the settings-file field, without a window.  The boxes start
 // unticked and the field with "(unset)", a name no read gives, so a test sees what a read set.
 class FakePreferenceControls : public PlainPreferenceControls {
  public:
