@@ -56,7 +56,7 @@ void BM_SourceLines(benchmark::State& state) {
 // The body of a page whose source lines no rule takes: every line goes out with its "<BR>".
 void BM_PageBody(benchmark::State& state) {
   const std::string text = BookText(state.range(0), BenchCodePage(state.range(1)));
-  const PageBody body(text, PageBody::TakenLines());
+  const PageBody body(text, PageBody::TakenLines(), false, BenchCodePage(state.range(1)));
   DiscardingSink sink;
   for (auto _ : state) body.writeTo(sink);
   countBytes(state, text.size());

@@ -78,6 +78,17 @@ class RuleEntries {
   const CodePage& codePage_;
 };
 
+// The entries as a list value.  An empty Text of the last rule is written as nothing before a
+// trailing comma, which reads as no entry: loading restores exactly that one entry.
+std::optional<std::string> entriesValue(std::vector<std::string> entries,
+                                        const CodePage& codePage) {
+  if (entries.empty() || !entries.back().empty()) return WriteListValue(entries, codePage);
+  entries.pop_back();
+  std::optional<std::string> value = WriteListValue(entries, codePage);
+  if (value) *value += ',';
+  return value;
+}
+
 std::string valueOf(const IniDocument& document, const char* section, const char* key) {
   return std::string(document.value(section, key).value_or(""));
 }
@@ -88,7 +99,7 @@ void SaveSettingsFile(const std::string& path, const SettingsEditors& editors,
                       const CodePage& codePage) {
   const TPatternList& list = editors.patternList();
   const std::optional<std::string> names = WriteListValue(labelsOf(list), codePage);
-  const std::optional<std::string> entries = WriteListValue(entriesOf(list), codePage);
+  const std::optional<std::string> entries = entriesValue(entriesOf(list), codePage);
   // A list that would not read back as written would lose rules at the next load.
   if (!names || !entries) throw CannotWriteError(path, codePage);
   std::vector<IniValue> values;

@@ -40,7 +40,7 @@ const std::string kNovelFile =
     "PageNumber=%PAGE%\r\n"
     "[PatternList]\r\n"
     "Name=%NOTE%,%SITE%,%TITLE%\r\n"
-    "Value=1,1,\"He said \"\"hi\"\"\",1,3,\"Library, vol. 2\",0,1,\"\"\r\n";
+    "Value=1,1,\"He said \"\"hi\"\"\",1,3,\"Library, vol. 2\",0,1,\r\n";
 const Texts kNovelRuleTexts = {"%NOTE%|1|1|He said \"hi\"", "%SITE%|1|3|Library, vol. 2",
                                "%TITLE%|0|1|"};
 
@@ -88,7 +88,7 @@ TEST_F(SettingsFileTest, SavedSettingsLoadBackExactly) {
       {{"", "", "", "", ""}, {}, "[PatternList]\r\nName=\r\nValue=\r\n"},
       {{"t.html", "%B%", "", "", ""},
        {{"", 0, 1, ""}},
-       "[PatternList]\r\nName=\"\"\r\nValue=0,1,\"\"\r\n"},
+       "[PatternList]\r\nName=\"\"\r\nValue=0,1,\r\n"},
       {{"t.html", "%B%", "", "", ""},
        {{"", 1, 1, "x"}, {"", 0, 2, "y"}},
        "[PatternList]\r\nName=,\"\"\r\nValue=1,1,x,0,2,y\r\n"},
@@ -195,7 +195,7 @@ TEST_F(SettingsFileTest, SavingChangesOnlyTheSevenValues) {
             "[Tail]\nA=b\n"
             "[PatternList]\r\n"
             "Name=%NOTE%,%SITE%,%TITLE%\r\n"
-            "Value=1,1,\"He said \"\"hi\"\"\",1,3,\"Library, vol. 2\",0,1,\"\"\r\n");
+            "Value=1,1,\"He said \"\"hi\"\"\",1,3,\"Library, vol. 2\",0,1,\r\n");
 }
 
 // The seven keys go in as one replacement: a save that fails leaves the old file as it was, so
