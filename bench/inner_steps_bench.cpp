@@ -2,6 +2,8 @@
 // should take time in proportion to the text.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "bench/book_text.h"
@@ -43,10 +45,26 @@ void BM_FindLabel(benchmark::State& state) {
   countBytes(state, text.size());
 }
 
+// A text written to a file of its own, which goes with the object: sources are read from files.
+class TextFile {
+ public:
+  explicit TextFile(const std::string& text)
+      : path_(std::filesystem::temp_directory_path() / "folimor-bench-source.txt") {
+    std::ofstream(path_, std::ios::binary) << text;
+  }
+  ~TextFile() { std::filesystem::remove(path_); }
+  std::string path() const { return path_.string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
 void BM_SourceLines(benchmark::State& state) {
   const std::string text = BookText(state.range(0), BenchCodePage(state.range(1)));
+  const TextFile file(text);
+  const InputFile source(file.path());
   for (auto _ : state) {
-    SourceLines lines(text);
+    SourceLines lines(source);
     std::string_view line;
     while (lines.next(line)) benchmark::DoNotOptimize(line);
   }
@@ -56,7 +74,9 @@ void BM_SourceLines(benchmark::State& state) {
 // The body of a page whose source lines no rule takes: every line goes out with its "<BR>".
 void BM_PageBody(benchmark::State& state) {
   const std::string text = BookText(state.range(0), BenchCodePage(state.range(1)));
-  const PageBody body(text, PageBody::TakenLines(), false, BenchCodePage(state.range(1)));
+  const TextFile file(text);
+  const InputFile source(file.path());
+  const PageBody body(source, PageBody::TakenLines(), false, BenchCodePage(state.range(1)));
   DiscardingSink sink;
   for (auto _ : state) body.writeTo(sink);
   countBytes(state, text.size());

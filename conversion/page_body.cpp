@@ -11,7 +11,7 @@ constexpr std::string_view kBodyLineEnd = "<BR>\r\n";
 
 }  // namespace
 
-PageBody::PageBody(std::string_view source, const TakenLines& taken, bool aozoraRuby,
+PageBody::PageBody(const InputFile& source, const TakenLines& taken, bool aozoraRuby,
                    const CodePage& codePage)
     : source_(source), taken_(taken), aozoraRuby_(aozoraRuby), codePage_(codePage) {}
 

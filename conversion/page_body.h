@@ -2,10 +2,10 @@
 
 #include <bitset>
 #include <cstddef>
-#include <string_view>
 
 #include "platform/code_page.h"
 #include "platform/content_sink.h"
+#include "platform/file_io.h"
 
 namespace folimor {
 
@@ -18,14 +18,14 @@ class PageBody {
   static constexpr std::size_t kRuledLines = 256;
   using TakenLines = std::bitset<kRuledLines>;
 
-  // `source` is the whole source text; it must outlive the body.
-  PageBody(std::string_view source, const TakenLines& taken, bool aozoraRuby,
+  // `source` must outlive the body; it is read anew each time the body is written.
+  PageBody(const InputFile& source, const TakenLines& taken, bool aozoraRuby,
            const CodePage& codePage);
 
   void writeTo(ContentSink& out) const;
 
  private:
-  std::string_view source_;
+  const InputFile& source_;
   TakenLines taken_;
   bool aozoraRuby_;
   const CodePage& codePage_;

@@ -1,29 +1,43 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <string>
 #include <string_view>
+
+#include "platform/file_io.h"
 
 namespace folimor {
 
 // The lines of a source text one after the other, without their line ends.  A line ends at CR,
 // CR LF or a lone LF; the byte 1A (Ctrl-Z) ends the text; a line break at the very end starts no
-// further line, so an empty text has no lines.  The lines are views into the source.
+// further line, so an empty text has no lines.  A file is read in pieces from its start, so that
+// a large source is never held whole: only the line being read is.
 class SourceLines {
  public:
-  explicit SourceLines(std::string_view source);
+  // The lines of a file, from its start; the file must outlive the walk.  Throws IoError when
+  // reading fails.
+  explicit SourceLines(const InputFile& file);
 
-  // Gives the next line; false after the last.
+  // Gives the next line, valid until the next call; false after the last.
   bool next(std::string_view& line);
 
  private:
+  const char* data() const { return buffer_.data(); }
   std::size_t find(char byte, std::size_t from) const;
+  // Keeps the unread bytes and reads more after them; false at the end of the text.
+  bool readMore();
 
-  std::string_view text_;
-  std::size_t pos_ = 0;
-  // Where the next CR and the next LF stand (the text's size when there is none), each looked for
-  // again only once the lines have passed it, so that a text without one byte is still read once.
-  std::size_t nextCr_;
-  std::size_t nextLf_;
+  const InputFile& file_;
+  std::string buffer_;
+  std::uint64_t fileOffset_ = 0;
+  bool atEnd_ = false;   // nothing more to read: the file's end or a Ctrl-Z was reached
+  std::size_t pos_ = 0;  // the start of the next line in data()
+  std::size_t end_ = 0;  // the end of what has been read
+  // Where the next CR and the next LF stand (end_ when there is none), each looked for again only
+  // once the lines have passed it, so that a text without one of them is still read once.
+  std::size_t nextCr_ = 0;
+  std::size_t nextLf_ = 0;
 };
 
 }  // namespace folimor

@@ -28,14 +28,16 @@ std::string readTemplate(const std::string& modelFile, const CodePage& codePage)
 }
 
 // Puts each source line that a rule takes into the page where the rule says, and tells which
-// lines were taken.  Only the first lines can be taken, so the rest of the source is not read.
-PageBody::TakenLines fillLineRules(std::string_view source, const TPatternList& rules,
+// lines were taken.  Only the first lines can be taken, so the rest of the source is read only
+// when the body is written; its first piece is read here all the same, so that a source that
+// cannot be read fails before the page's names are worked out.
+PageBody::TakenLines fillLineRules(const InputFile& source, const TPatternList& rules,
                                    InsertedLine& inserted, PageText& page) {
   const LineRules lineRules(rules);
   PageBody::TakenLines taken;
   SourceLines lines(source);
   std::string_view line;
-  for (std::size_t number = 1; number <= lineRules.lastRuledLine() && lines.next(line); ++number) {
+  for (std::size_t number = 1; lines.next(line) && number <= lineRules.lastRuledLine(); ++number) {
     const int rule = lineRules.ruleFor(number);
     if (rule < 0) continue;
     page.replaceLabel(rules.LabelAt(rule), inserted(line));
@@ -70,9 +72,8 @@ bool ConvertTextFile(const TConversionSettings& settings, const std::string& sou
   // The source stays open until the page is written.
   InputFile sourceFile(source);
   PageText page(readTemplate(settings.ModelFile, codePage), codePage);
-  const std::string sourceText = sourceFile.readAll();
   InsertedLine inserted(settings.AozoraRuby, codePage);
-  const PageBody body(sourceText, fillLineRules(sourceText, settings.PatternList, inserted, page),
+  const PageBody body(sourceFile, fillLineRules(sourceFile, settings.PatternList, inserted, page),
                       settings.AozoraRuby, codePage);
   fillFixedTextRules(settings.PatternList, page);
 

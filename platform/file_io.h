@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/error.h"
@@ -44,6 +45,13 @@ class InputFile {
 
   // Reads everything from the current position to the end.  Throws IoError.
   std::string readAll();
+
+  // Reads up to `size` bytes from `offset` on into `buffer`: fewer only at the end of the file.
+  // Throws IoError.
+  std::size_t readAt(char* buffer, std::size_t size, std::uint64_t offset) const;
+
+  // The file's size as the system tells it now; 0 when it cannot tell.
+  std::uint64_t size() const;
 
  private:
   int fd_ = -1;

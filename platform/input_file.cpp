@@ -64,4 +64,24 @@ std::string InputFile::readAll() {
   return bytes;
 }
 
+std::uint64_t InputFile::size() const {
+  struct stat status;
+  return fstat(fd_, &status) == 0 ? static_cast<std::uint64_t>(status.st_size) : 0;
+}
+
+std::size_t InputFile::readAt(char* buffer, std::size_t size, std::uint64_t offset) const {
+  std::size_t filled = 0;
+  while (filled < size) {
+    const ssize_t count =
+        pread(fd_, buffer + filled, size - filled, static_cast<off_t>(offset + filled));
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      throw IoError::fromErrno(errno);
+    }
+    if (count == 0) break;
+    filled += static_cast<std::size_t>(count);
+  }
+  return filled;
+}
+
 }  // namespace folimor
