@@ -4,18 +4,18 @@
 // the source, the labels Body, PrevHTML, NextHTML and PageNumber, and up to twelve rules, each a
 // label field and a field of kind byte, line byte and text.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "conversion/text_converter.h"
+#include "fuzz/support/fuzz_charsets.h"
 #include "fuzz/support/fuzz_check.h"
 #include "fuzz/support/fuzz_fields.h"
 #include "fuzz/support/model_page.h"
 #include "fuzz/support/scratch_folder.h"
-#include "platform/collation.h"
 #include "platform/error.h"
 
 using namespace folimor;
@@ -25,25 +25,6 @@ namespace {
 
 constexpr std::size_t kMaxRules = 12;
 constexpr std::size_t kMaxNameLength = 64;
-
-struct Charset {
-  Charset(const char* name, CharacterForm characterForm)
-      : codePage(name), collator(codePage, "C"), form(characterForm) {}
-  CodePage codePage;
-  Collator collator;  // holds on to codePage
-  CharacterForm form;
-};
-
-// Collators are slow to open: one per code page for the whole run.
-const Charset& charsetFor(std::uint8_t options) {
-  static const char* const names[] = {"UTF-8", "CP932", "GBK", "UTF-8"};
-  static const CharacterForm forms[] = {CharacterForm::Utf8, CharacterForm::ShiftJis,
-                                        CharacterForm::DoubleByte, CharacterForm::Utf8};
-  static std::unique_ptr<Charset> charsets[4];
-  const unsigned index = options & 3;
-  if (!charsets[index]) charsets[index] = std::make_unique<Charset>(names[index], forms[index]);
-  return *charsets[index];
-}
 
 class NoMessageBoxes : public MessageBoxes {
  public:
@@ -96,7 +77,7 @@ void fillRules(const ModelSettings& settings, TPatternList& list, ModelSettings&
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzFields fields(data, size, '\x1F');
-  const Charset& charset = charsetFor(fields.options());
+  const FuzzCharset& charset = CommonCharset(fields.options());
   const bool passedOver = (fields.options() & 8) != 0;
   const std::string extension = passedOver ? ".htm" : (fields.options() & 4) ? ".TXT" : ".txt";
   const std::string baseName = safeFileName(fields.next());

@@ -78,9 +78,13 @@ std::size_t ModelCharacterLength(std::string_view text, std::size_t pos, Charact
       return (inRange(lead, 0x81, 0x9F) || inRange(lead, 0xE0, 0xFC)) && followedBy(text, pos, 1)
                  ? 2
                  : 1;
-    case CharacterForm::EucJp:
-      if (lead == 0x8F && followedBy(text, pos, 2)) return 3;
-      break;
+    case CharacterForm::EucJp: {
+      const auto eucByteAt = [&](std::size_t at) {
+        return at < text.size() && inRange(byteAt(text, at), 0xA1, 0xFE);
+      };
+      if (lead == 0x8F) return eucByteAt(pos + 1) && eucByteAt(pos + 2) ? 3 : 1;
+      return (lead == 0x8E || inRange(lead, 0xA1, 0xFE)) && eucByteAt(pos + 1) ? 2 : 1;
+    }
     case CharacterForm::Gb18030:
       if (inRange(lead, 0x81, 0xFE) && followedBy(text, pos, 3) &&
           inRange(byteAt(text, pos + 1), 0x30, 0x39) &&

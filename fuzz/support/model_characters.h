@@ -12,7 +12,7 @@ enum class CharacterForm {
   Utf8,        // one well-formed sequence; any other byte alone
   ShiftJis,    // lead 81-9F or E0-FC with the byte after it
   DoubleByte,  // lead 81-FE with the byte after it (GBK, BIG5, EUC-KR)
-  EucJp,       // 8F with the two bytes after it; else as DoubleByte
+  EucJp,       // 8F with two bytes A1-FE; 8E or A1-FE with one byte A1-FE; any other byte alone
   Gb18030,     // lead, digit, lead, digit (81-FE, 30-39); else as DoubleByte
   SingleByte,
 };
