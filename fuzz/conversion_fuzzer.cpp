@@ -101,13 +101,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CachingDirectoryLookup lookup;
   NoMessageBoxes messages;
   std::vector<std::string> processed;
-  ConversionContext context{paths, lookup, messages, processed};
+  RunPages pages(charset.codePage);
+  ConversionContext context{paths, lookup, messages, processed, pages};
 
   const ModelPageNames names = ModelPageNamesOf(baseName + extension, charset.form);
   bool converted = false;
   std::string error;
   try {
     converted = ConvertTextFile(settings, sourcePath, context);
+    pages.putInPlace();
   } catch (const Error& thrown) {
     error = thrown.what();
   }

@@ -12,6 +12,7 @@
 
 #include "fuzz/support/fuzz_check.h"
 #include "fuzz/support/fuzz_fields.h"
+#include "fuzz/support/model_page.h"
 #include "fuzz/support/scratch_folder.h"
 #include "platform/error.h"
 #include "settings/ini_file.h"
@@ -40,22 +41,10 @@ std::string keyName(std::string_view text) {
   return key;
 }
 
-// The lines of a text without their breaks (CR LF, CR or LF) and without a UTF-8 byte-order mark.
+// The lines of a text, without a UTF-8 byte-order mark before the first.
 std::vector<std::string> linesOf(std::string_view text) {
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  std::vector<std::string> lines;
-  std::string line;
-  for (std::size_t pos = 0; pos < text.size(); ++pos) {
-    if (text[pos] == '\r' || text[pos] == '\n') {
-      lines.push_back(line);
-      line.clear();
-      if (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ++pos;
-    } else {
-      line += text[pos];
-    }
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
+  return ModelLines(text);
 }
 
 // The new lines are the old ones with the key line replaced, or with it inserted, or with the

@@ -6,7 +6,17 @@ namespace folimor::fuzz {
 
 namespace {
 
-std::vector<std::string> linesOf(std::string_view text) {
+// The rule that takes source line `number`: the first line rule in list order for it.
+const ModelRule* lineRuleFor(const ModelSettings& settings, std::size_t number) {
+  for (const ModelRule& rule : settings.rules) {
+    if (rule.kind == 0 && rule.line == number) return &rule;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<std::string> ModelLines(std::string_view text) {
   std::vector<std::string> lines;
   std::string line;
   for (std::size_t pos = 0; pos < text.size(); ++pos) {
@@ -22,23 +32,13 @@ std::vector<std::string> linesOf(std::string_view text) {
   return lines;
 }
 
-// The rule that takes source line `number`: the first line rule in list order for it.
-const ModelRule* lineRuleFor(const ModelSettings& settings, std::size_t number) {
-  for (const ModelRule& rule : settings.rules) {
-    if (rule.kind == 0 && rule.line == number) return &rule;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 std::vector<std::string> ModelSourceLines(std::string_view source) {
-  return linesOf(source.substr(0, source.find('\x1A')));
+  return ModelLines(source.substr(0, source.find('\x1A')));
 }
 
 std::string ModelPageText(std::string_view text) {
   std::string page;
-  for (const std::string& line : linesOf(text)) page += line + "\r\n";
+  for (const std::string& line : ModelLines(text)) page += line + "\r\n";
   return page;
 }
 

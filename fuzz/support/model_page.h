@@ -26,6 +26,10 @@ struct ModelSettings {
   std::vector<ModelRule> rules;
 };
 
+// The lines of a text without their breaks: a line ends at CR LF, CR or LF; a line break at the
+// very end starts no further line.
+std::vector<std::string> ModelLines(std::string_view text);
+
 // The lines of a source: it ends at its first Ctrl-Z; a line ends at CR LF, CR or LF; a line break
 // at the very end starts no further line.
 std::vector<std::string> ModelSourceLines(std::string_view source);
