@@ -132,7 +132,7 @@ void checkFile(const std::string& text, const std::string& section, const std::s
   const CodePage codePage("UTF-8");
   const bool refused = value.find_first_of("\r\n") != std::string_view::npos;
   try {
-    WriteIniValue(path, section, key, std::string(value), codePage);
+    WriteIniValues(path, {{section, key, std::string(value)}}, codePage);
     Require(!refused, "a value with a line break was written");
   } catch (const Error& error) {
     Require(refused && error.what() == path + " に書き込めません",
