@@ -53,7 +53,8 @@ ModelSettings settingsFrom(FuzzFields& fields) {
     ModelRule rule;
     rule.label = fields.next();
     const std::string_view spec = fields.next();
-    rule.kind = spec.size() > 0 ? static_cast<std::uint8_t>(spec[0] % 3) : 0;
+    rule.kind =
+        spec.size() > 0 ? static_cast<std::uint8_t>(static_cast<unsigned char>(spec[0]) % 3) : 0;
     rule.line = spec.size() > 1 ? static_cast<std::uint8_t>(spec[1]) : 1;
     rule.text = spec.substr(std::min<std::size_t>(spec.size(), 2));
     settings.rules.push_back(rule);
@@ -61,16 +62,14 @@ ModelSettings settingsFrom(FuzzFields& fields) {
   return settings;
 }
 
-// The rule list as the converter gets it, and the same rules in its order for the model.
-void fillRules(const ModelSettings& settings, TPatternList& list, ModelSettings& inListOrder) {
-  for (const ModelRule& rule : settings.rules) {
-    list.AddPattern(rule.label, rule.kind, rule.line, rule.text);
-  }
-  inListOrder.rules.clear();
+// The rules as the rule list has sorted them.
+std::vector<ModelRule> rulesInListOrder(const TPatternList& list) {
+  std::vector<ModelRule> rules;
   for (int index = 0; index < list.Count(); ++index) {
     const TPattern& pattern = list.PatternAt(index);
-    inListOrder.rules.push_back({list.LabelAt(index), pattern.Kind, pattern.Line, pattern.Text});
+    rules.push_back({list.LabelAt(index), pattern.Kind, pattern.Line, pattern.Text});
   }
+  return rules;
 }
 
 }  // namespace
@@ -94,7 +93,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   scratch.remove(pagePath);
 
   TPatternList list(charset.collator);
-  fillRules(model, list, model);
+  for (const ModelRule& rule : model.rules) {
+    list.AddPattern(rule.label, rule.kind, rule.line, rule.text);
+  }
+  model.rules = rulesInListOrder(list);
   const TConversionSettings settings{templatePath, model.body,       model.prev,
                                      model.next,   model.pageNumber, list};
   const PathSyntax paths = PathSyntax::native(charset.codePage);
