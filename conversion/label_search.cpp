@@ -9,7 +9,8 @@ namespace folimor {
 std::vector<std::size_t> FindLabel(std::string_view text, std::string_view label,
                                    const CodePage& codePage) {
   std::vector<std::size_t> occurrences;
-  if (label.empty()) return occurrences;
+  // memmem must not be given a text without bytes: its view may hold no pointer at all.
+  if (label.empty() || label.size() > text.size()) return occurrences;
   std::size_t knownStart = 0;  // a character start at or before every later match
   std::size_t searchFrom = 0;
   for (;;) {

@@ -68,5 +68,11 @@ TEST(LabelSearchTest, FindsLabelsOnTheCharacterBoundariesOfMultiLengthSets) {
   }
 }
 
+// A view of no text holds no pointer; searching it must not hand that to the byte search (the
+// sanitizer build reports it).
+TEST(LabelSearchTest, ViewOfNoTextHoldsNoLabel) {
+  EXPECT_TRUE(FindLabel(std::string_view(), "a", CodePage("UTF-8")).empty());
+}
+
 }  // namespace
 }  // namespace folimor

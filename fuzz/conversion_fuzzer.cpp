@@ -1,0 +1,138 @@
+// The whole conversion of one source, written into a scratch folder, against the reference page.
+// Input: an options byte (bits 0-1 the code page: UTF-8, CP932, GBK; bit 2 an upper-case ".TXT";
+// bit 3 the extension ".htm"), then fields split at 0x1F: the source's base name, the template,
+// the source, the labels Body, PrevHTML, NextHTML and PageNumber, and up to twelve rules, each a
+// label field and a field of kind byte, line byte and text.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "conversion/text_converter.h"
+#include "fuzz/support/fuzz_charsets.h"
+#include "fuzz/support/fuzz_check.h"
+#include "fuzz/support/fuzz_fields.h"
+#include "fuzz/support/model_page.h"
+#include "fuzz/support/scratch_folder.h"
+#include "platform/error.h"
+
+using namespace folimor;
+using namespace folimor::fuzz;
+
+namespace {
+
+constexpr std::size_t kMaxRules = 12;
+constexpr std::size_t kMaxNameLength = 64;
+
+class NoMessageBoxes : public MessageBoxes {
+ public:
+  int ShowMessageBox(const std::string& text, MessageKind, int) override {
+    Require(false, "unexpected message box: " + text);
+    return mrOk;
+  }
+};
+
+// A file name of the source folder: no "/" and no NUL, not too long.
+std::string safeFileName(std::string_view name) {
+  std::string safe(name.substr(0, kMaxNameLength));
+  for (char& c : safe) {
+    if (c == '/' || c == '\0') c = '_';
+  }
+  return safe;
+}
+
+ModelSettings settingsFrom(FuzzFields& fields) {
+  ModelSettings settings;
+  settings.body = fields.next();
+  settings.prev = fields.next();
+  settings.next = fields.next();
+  settings.pageNumber = fields.next();
+  while (!fields.atEnd() && settings.rules.size() < kMaxRules) {
+    ModelRule rule;
+    rule.label = fields.next();
+    const std::string_view spec = fields.next();
+    rule.kind =
+        spec.size() > 0 ? static_cast<std::uint8_t>(static_cast<unsigned char>(spec[0]) % 3) : 0;
+    rule.line = spec.size() > 1 ? static_cast<std::uint8_t>(spec[1]) : 1;
+    rule.text = spec.substr(std::min<std::size_t>(spec.size(), 2));
+    settings.rules.push_back(rule);
+  }
+  return settings;
+}
+
+// The rules as the rule list has sorted them.
+std::vector<ModelRule> rulesInListOrder(const TPatternList& list) {
+  std::vector<ModelRule> rules;
+  for (int index = 0; index < list.Count(); ++index) {
+    const TPattern& pattern = list.PatternAt(index);
+    rules.push_back({list.LabelAt(index), pattern.Kind, pattern.Line, pattern.Text});
+  }
+  return rules;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzFields fields(data, size, '\x1F');
+  const FuzzCharset& charset = CommonCharset(fields.options());
+  const bool passedOver = (fields.options() & 8) != 0;
+  const std::string extension = passedOver ? ".htm" : (fields.options() & 4) ? ".TXT" : ".txt";
+  const std::string baseName = safeFileName(fields.next());
+  const std::string_view templateText = fields.next();
+  const std::string_view source = fields.next();
+  ModelSettings model = settingsFrom(fields);
+
+  const ScratchFolder& scratch = ScratchFolder::get();
+  const std::string templatePath = scratch.file("template.html");
+  const std::string sourcePath = scratch.file("book/" + baseName + extension);
+  const std::string pagePath = scratch.file("book/" + baseName + ".html");
+  scratch.write(templatePath, templateText);
+  scratch.write(sourcePath, source);
+  scratch.remove(pagePath);
+
+  TPatternList list(charset.collator);
+  for (const ModelRule& rule : model.rules) {
+    list.AddPattern(rule.label, rule.kind, rule.line, rule.text);
+  }
+  model.rules = rulesInListOrder(list);
+  const TConversionSettings settings{templatePath, model.body,       model.prev,
+                                     model.next,   model.pageNumber, list};
+  const PathSyntax paths = PathSyntax::native(charset.codePage);
+  CachingDirectoryLookup lookup;
+  NoMessageBoxes messages;
+  std::vector<std::string> processed;
+  RunPages pages(charset.codePage);
+  ConversionContext context{paths, lookup, messages, processed, pages};
+
+  const ModelPageNames names = ModelPageNamesOf(baseName + extension, charset.form);
+  bool converted = false;
+  std::string error;
+  try {
+    converted = ConvertTextFile(settings, sourcePath, context);
+    pages.putInPlace();
+  } catch (const Error& thrown) {
+    error = thrown.what();
+  }
+  if (passedOver) {
+    Require(!converted && error.empty() && processed.empty(), extension + " not passed over");
+  } else {
+    Require(processed == std::vector<std::string>{sourcePath}, "processed files");
+    if (names.number) {
+      Require(converted, "not converted: " + error);
+    } else {
+      Require(error == "'" + names.digits + "' は数値ではありません", "error: " + error);
+    }
+  }
+  if (converted) {
+    const std::string expected = ModelPage(templateText, source, model, names, charset.form);
+    const std::string page = scratch.read(pagePath);
+    Require(page == expected, "page\n" + Visible(page) + "\nexpected\n" + Visible(expected));
+  } else {
+    Require(!scratch.exists(pagePath), "a page was written");
+  }
+  scratch.remove(sourcePath);
+  scratch.remove(pagePath);
+  return 0;
+}
