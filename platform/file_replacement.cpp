@@ -24,9 +24,16 @@ bool refusesNewFiles(int posixErrno) {
   return posixErrno == EACCES || posixErrno == EPERM || posixErrno == EROFS;
 }
 
-// Starts writing the file's pages to the disk without waiting, so that the flush at commit
+// A file at least this large starts on its way to the disk as soon as it is written.  Smaller ones
+// wait for the flush at commit, where the system joins their writes: starting each small page on
+// its own made a book of 12 KB pages about a quarter slower.
+constexpr off_t kEarlyWriteBackSize = 1 << 20;
+
+// Starts writing a large file's pages to the disk without waiting, so that the flush at commit
 // finds most of the work done.  Where the system cannot, the flush does it all.
-void startWriteBack(int fd) { sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); }
+void startWriteBack(int fd, off_t size) {
+  if (size >= kEarlyWriteBackSize) sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
 
 bool flushFile(const std::string& path, bool wholeFileSystem) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -78,9 +85,9 @@ WriteResult ReplacementBatch::stage(const std::string& path, const ContentWriter
   int writeErrno = errno;
   struct stat status {};
   if (written) {
-    startWriteBack(file->fd);
     written = fstat(file->fd, &status) == 0;
     writeErrno = errno;
+    if (written) startWriteBack(file->fd, status.st_size);
   }
   if (close(file->fd) != 0 && written) {
     written = false;
