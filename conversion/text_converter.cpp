@@ -4,6 +4,7 @@
 
 #include "conversion/inserted_line.h"
 #include "conversion/line_rules.h"
+#include "conversion/long_path_name.h"
 #include "conversion/page_body.h"
 #include "conversion/page_names.h"
 #include "conversion/page_text.h"
