@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "conversion/path_syntax.h"
+#include "platform/path_syntax.h"
 
 namespace folimor {
 

@@ -4,7 +4,6 @@
 
 #include "conversion/inserted_line.h"
 #include "conversion/line_rules.h"
-#include "conversion/long_path_name.h"
 #include "conversion/page_body.h"
 #include "conversion/page_names.h"
 #include "conversion/page_text.h"
@@ -13,6 +12,7 @@
 #include "platform/error.h"
 #include "platform/file_existence.h"
 #include "platform/input_file.h"
+#include "platform/long_path_name.h"
 
 namespace folimor {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "conversion/path_syntax.h"
 #include "platform/directory_lookup.h"
+#include "platform/path_syntax.h"
 
 namespace folimor {
 

@@ -1,4 +1,4 @@
-#include "conversion/long_path_name.h"
+#include "platform/long_path_name.h"
 
 #include <string_view>
 #include <vector>
