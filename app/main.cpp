@@ -13,7 +13,8 @@
 #include "app/tfm_main.h"
 #include "platform/code_page.h"
 #include "platform/collation.h"
-#include "platform/file_io.h"
+#include "platform/error.h"
+#include "platform/program_location.h"
 
 namespace {
 

@@ -7,8 +7,9 @@
 #include "app/exception_message.h"
 #include "conversion/folder_sources.h"
 #include "conversion/text_converter.h"
+#include "platform/current_folder.h"
 #include "platform/directory_lookup.h"
-#include "platform/file_io.h"
+#include "platform/program_location.h"
 #include "settings/settings_file.h"
 
 namespace folimor {

@@ -5,10 +5,10 @@
 
 #include "app/message_presenter.h"
 #include "app/page_opener.h"
-#include "conversion/path_syntax.h"
 #include "conversion/text_converter.h"
 #include "platform/code_page.h"
 #include "platform/collation.h"
+#include "platform/path_syntax.h"
 #include "settings/preferences.h"
 #include "settings/settings_editors.h"
 

@@ -10,7 +10,7 @@
 #include <QStringList>
 
 #include "app/tfm_main.h"
-#include "conversion/path_syntax.h"
+#include "platform/path_syntax.h"
 #include "settings/settings_file.h"
 
 namespace folimor {

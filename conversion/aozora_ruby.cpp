@@ -6,8 +6,6 @@
 #include <optional>
 #include <vector>
 
-#include "conversion/character_start.h"
-
 namespace folimor {
 
 namespace {
@@ -144,7 +142,7 @@ class RubyLine {
   std::size_t findMark(std::size_t from, const std::string& mark) const {
     std::size_t knownStart = from;
     for (std::size_t hit = line_.find(mark, from); hit != npos; hit = line_.find(mark, hit + 1)) {
-      knownStart = CharacterStartAt(codePage_, line_, hit, knownStart);
+      knownStart = codePage_.characterStartAt(line_, hit, knownStart);
       if (knownStart == hit) return hit;
     }
     return npos;

@@ -7,7 +7,7 @@
 #include <cerrno>
 
 #include "platform/ascii_text.h"
-#include "platform/file_io.h"
+#include "platform/io_error.h"
 
 namespace folimor {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "conversion/path_syntax.h"
 #include "platform/collation.h"
+#include "platform/path_syntax.h"
 
 namespace folimor {
 

@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "conversion/character_start.h"
-
 namespace folimor {
 
 std::vector<std::size_t> FindLabel(std::string_view text, std::string_view label,
@@ -18,7 +16,7 @@ std::vector<std::size_t> FindLabel(std::string_view text, std::string_view label
         memmem(text.data() + searchFrom, text.size() - searchFrom, label.data(), label.size());
     if (match == nullptr) break;
     const std::size_t pos = static_cast<std::size_t>(static_cast<const char*>(match) - text.data());
-    knownStart = CharacterStartAt(codePage, text, pos, knownStart);
+    knownStart = codePage.characterStartAt(text, pos, knownStart);
     if (knownStart == pos) {
       occurrences.push_back(pos);
       knownStart = searchFrom = pos + label.size();

@@ -5,7 +5,7 @@
 
 #include "platform/code_page.h"
 #include "platform/content_sink.h"
-#include "platform/file_io.h"
+#include "platform/input_file.h"
 
 namespace folimor {
 

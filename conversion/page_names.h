@@ -4,8 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "conversion/path_syntax.h"
-#include "platform/directory_lookup.h"
+#include "platform/path_syntax.h"
 
 namespace folimor {
 
@@ -16,11 +15,6 @@ struct TPageNames {
   std::string NextName;
   std::string OutputPath;
 };
-
-// Replaces each component below the root by the name its directory entry is stored under;
-// components that cannot be looked up, and everything under them, stay as written.  Never fails.
-std::string ExpandLongPathName(const std::string& path, const PathSyntax& syntax,
-                               DirectoryLookup& lookup);
 
 // True when the first character of `text` is a digit '0' to '9'.
 bool IsDigitChar(std::string_view text);

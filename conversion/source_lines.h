@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/file_io.h"
+#include "platform/input_file.h"
 
 namespace folimor {
 

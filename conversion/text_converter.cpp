@@ -9,7 +9,10 @@
 #include "conversion/page_text.h"
 #include "conversion/source_lines.h"
 #include "platform/ascii_text.h"
-#include "platform/file_io.h"
+#include "platform/error.h"
+#include "platform/file_existence.h"
+#include "platform/input_file.h"
+#include "platform/long_path_name.h"
 
 namespace folimor {
 

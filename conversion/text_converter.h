@@ -5,9 +5,9 @@
 
 #include "conversion/conversion_settings.h"
 #include "conversion/message_boxes.h"
-#include "conversion/path_syntax.h"
 #include "conversion/run_pages.h"
 #include "platform/directory_lookup.h"
+#include "platform/path_syntax.h"
 
 namespace folimor {
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "conversion/character_start.h"
 #include "conversion/label_search.h"
 #include "fuzz/support/fuzz_check.h"
 #include "fuzz/support/fuzz_fields.h"
@@ -38,8 +37,8 @@ void checkCharacterStarts(const CodePage& codePage, std::string_view text, Chara
     while (startIndex + 1 < starts.size() && starts[startIndex + 1] <= pos) ++startIndex;
     // Once from the text's start, once from a character start further on.
     for (const std::size_t known : {std::size_t{0}, starts[startIndex / 2]}) {
-      Require(CharacterStartAt(codePage, text, pos, known) == starts[startIndex],
-              codePage.charset() + " CharacterStartAt " + std::to_string(pos) + " from " +
+      Require(codePage.characterStartAt(text, pos, known) == starts[startIndex],
+              codePage.charset() + " characterStartAt " + std::to_string(pos) + " from " +
                   std::to_string(known) + " in " + Visible(text));
     }
   }

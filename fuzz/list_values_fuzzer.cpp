@@ -12,7 +12,7 @@
 #include "fuzz/support/fuzz_charsets.h"
 #include "fuzz/support/fuzz_check.h"
 #include "fuzz/support/fuzz_fields.h"
-#include "settings/ini_values.h"
+#include "settings/list_values.h"
 
 using namespace folimor;
 using namespace folimor::fuzz;

@@ -15,6 +15,7 @@
 #include "fuzz/support/fuzz_check.h"
 #include "fuzz/support/model_paths.h"
 #include "platform/error.h"
+#include "platform/long_path_name.h"
 
 using namespace folimor;
 using namespace folimor::fuzz;

@@ -56,6 +56,46 @@ struct ByteAt {
   }
 };
 
+bool isUtf8Continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+// Only a continuation byte can lie inside a character, which is at most four bytes long; every
+// other byte starts one.
+std::size_t utf8CharacterStartAt(const CodePage& codePage, std::string_view text, std::size_t pos,
+                                 std::size_t knownStart) {
+  if (!isUtf8Continuation(text[pos])) return pos;
+  for (std::size_t back = 1; back <= 3 && back <= pos - knownStart; ++back) {
+    const std::size_t start = pos - back;
+    if (!isUtf8Continuation(text[start])) {
+      return codePage.characterLength(text, start) > back ? start : pos;
+    }
+  }
+  return pos;
+}
+
+// A byte that cannot lead always ends a character, so characters pair up from just after the
+// nearest such byte: `pos` is a second byte when an odd number of lead-range bytes stand directly
+// before it.
+std::size_t doubleByteCharacterStartAt(const CodePage& codePage, std::string_view text,
+                                       std::size_t pos, std::size_t knownStart) {
+  std::size_t leadRangeBytes = 0;
+  while (pos - leadRangeBytes > knownStart &&
+         codePage.isLeadByte(static_cast<unsigned char>(text[pos - leadRangeBytes - 1]))) {
+    ++leadRangeBytes;
+  }
+  return leadRangeBytes % 2 == 1 ? pos - 1 : pos;
+}
+
+// Where characters of different lengths mix, the bytes before `pos` do not tell where its
+// character starts: walk forward from the known start instead.
+std::size_t characterStartFrom(const CodePage& codePage, std::string_view text, std::size_t pos,
+                               std::size_t knownStart) {
+  std::size_t start = knownStart;
+  for (std::size_t next = start; next <= pos; next += codePage.characterLength(text, next)) {
+    start = next;
+  }
+  return start;
+}
+
 }  // namespace
 
 CodePage::CodePage(std::string charset)
@@ -100,33 +140,25 @@ std::size_t CodePage::characterLength(std::string_view text, std::size_t pos) co
   return isLeadByte(first) && pos + 1 < text.size() ? 2 : 1;
 }
 
+std::size_t CodePage::characterStartAt(std::string_view text, std::size_t pos,
+                                       std::size_t knownStart) const {
+  switch (family_) {
+    case CodePageFamily::Utf8:
+      return utf8CharacterStartAt(*this, text, pos, knownStart);
+    case CodePageFamily::ShiftJis:
+    case CodePageFamily::OtherDoubleByte:
+      return doubleByteCharacterStartAt(*this, text, pos, knownStart);
+    case CodePageFamily::EucJp:
+    case CodePageFamily::Gb18030:
+      return characterStartFrom(*this, text, pos, knownStart);
+    case CodePageFamily::SingleByte:
+      break;
+  }
+  return pos;
+}
+
 std::size_t CodePage::lastCharacterStart(std::string_view text) const {
-  const std::size_t last = text.size() - 1;
-  if (family_ == CodePageFamily::Utf8) {
-    // A character is at most four bytes: look back over continuation bytes for its first byte.
-    std::size_t start = last;
-    while (start > 0 && last - start < 3 &&
-           (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) {
-      --start;
-    }
-    return wellFormedUtf8Length(text, start) == text.size() - start ? start : last;
-  }
-  if (family_ == CodePageFamily::EucJp || family_ == CodePageFamily::Gb18030) {
-    std::size_t start = 0;
-    for (std::size_t next = 0; next < text.size(); next += characterLength(text, next)) {
-      start = next;
-    }
-    return start;
-  }
-  // A byte that cannot lead always ends a character, so characters pair up from just after the
-  // nearest such byte: the last byte is a trail byte when an odd number of lead-range bytes
-  // stand directly before it.
-  std::size_t leadRangeBytesBefore = 0;
-  while (leadRangeBytesBefore < last &&
-         isLeadByte(static_cast<unsigned char>(text[last - 1 - leadRangeBytesBefore]))) {
-    ++leadRangeBytesBefore;
-  }
-  return leadRangeBytesBefore % 2 == 1 ? last - 1 : last;
+  return characterStartAt(text, text.size() - 1, 0);
 }
 
 }  // namespace folimor

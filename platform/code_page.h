@@ -35,6 +35,12 @@ class CodePage {
   // invalid byte stands alone); else 1.
   std::size_t characterLength(std::string_view text, std::size_t pos) const;
 
+  // The start of the character of `text` that holds the byte at `pos`.  `knownStart` is a character
+  // start at or before `pos`, and nothing before it is looked at: a caller that moves it forward
+  // through the text looks at each byte a bounded number of times.
+  std::size_t characterStartAt(std::string_view text, std::size_t pos,
+                               std::size_t knownStart) const;
+
   // Start of the last character of `text` (text must not be empty).
   std::size_t lastCharacterStart(std::string_view text) const;
 

@@ -1,8 +1,10 @@
+#include "platform/current_folder.h"
+
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "platform/file_io.h"
+#include "platform/io_error.h"
 #include "platform/system_path.h"
 
 namespace folimor {

@@ -1,6 +1,7 @@
+#include "platform/file_existence.h"
+
 #include <sys/stat.h>
 
-#include "platform/file_io.h"
 #include "platform/system_path.h"
 
 namespace folimor {

@@ -1,10 +1,11 @@
+#include "platform/input_file.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "platform/file_io.h"
 #include "platform/system_path.h"
 
 namespace folimor {

@@ -1,7 +1,7 @@
+#include "platform/io_error.h"
+
 #include <cerrno>
 #include <string>
-
-#include "platform/file_io.h"
 
 namespace folimor {
 

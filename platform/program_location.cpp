@@ -1,6 +1,8 @@
+#include "platform/program_location.h"
+
 #include <cerrno>
 
-#include "platform/file_io.h"
+#include "platform/io_error.h"
 #include "platform/symbolic_link.h"
 
 namespace folimor {

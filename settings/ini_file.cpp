@@ -3,8 +3,8 @@
 #include <cerrno>
 
 #include "platform/error.h"
-#include "platform/file_io.h"
 #include "platform/file_replacement.h"
+#include "platform/input_file.h"
 
 namespace folimor {
 namespace {

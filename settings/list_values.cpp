@@ -1,7 +1,7 @@
 // The list form of an INI value: items separated by commas, an item that holds a blank, a control
 // character, a double quote or a comma written in double quotes with its quotes doubled.
 
-#include "settings/ini_values.h"
+#include "settings/list_values.h"
 
 namespace folimor {
 namespace {

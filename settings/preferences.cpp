@@ -1,6 +1,8 @@
 #include "settings/preferences.h"
 
-#include "platform/file_io.h"
+#include "platform/current_folder.h"
+#include "platform/io_error.h"
+#include "platform/program_location.h"
 #include "settings/ini_file.h"
 #include "settings/ini_values.h"
 

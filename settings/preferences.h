@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "conversion/path_syntax.h"
+#include "platform/path_syntax.h"
 
 namespace folimor {
 

@@ -11,6 +11,7 @@
 #include "platform/error.h"
 #include "settings/ini_file.h"
 #include "settings/ini_values.h"
+#include "settings/list_values.h"
 
 namespace folimor {
 namespace {

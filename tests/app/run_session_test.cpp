@@ -11,7 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/file_io.h"
+#include "platform/current_folder.h"
+#include "platform/io_error.h"
+#include "platform/program_location.h"
 #include "tests/app/recording_page_opener.h"
 #include "tests/app/recording_presenter.h"
 #include "tests/support/current_folder.h"

@@ -10,7 +10,7 @@
 #include <QTimer>
 
 #include "app/tfm_main_list_box.h"
-#include "platform/file_io.h"
+#include "platform/current_folder.h"
 #include "tests/app/window_fixture.h"
 
 namespace folimor {

@@ -75,6 +75,19 @@ TEST(CodePageTest, SplitsTextIntoCharactersFromEitherEnd) {
     const std::size_t lastStart =
         std::accumulate(c.characterLengths.begin(), c.characterLengths.end() - 1, std::size_t{0});
     EXPECT_EQ(codePage.lastCharacterStart(c.text), lastStart);
+    // Every byte finds the start of its character, whichever earlier character start it is given.
+    std::vector<std::size_t> starts(c.characterLengths.size());
+    std::exclusive_scan(c.characterLengths.begin(), c.characterLengths.end(), starts.begin(),
+                        std::size_t{0});
+    for (std::size_t character = 0; character < starts.size(); ++character) {
+      for (std::size_t pos = starts[character];
+           pos < starts[character] + c.characterLengths[character]; ++pos) {
+        for (std::size_t known = 0; known <= character; ++known) {
+          EXPECT_EQ(codePage.characterStartAt(c.text, pos, starts[known]), starts[character])
+              << "byte " << pos << " from " << starts[known];
+        }
+      }
+    }
   }
 }
 

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
-#include "platform/file_io.h"
+#include "platform/current_folder.h"
+#include "platform/io_error.h"
+#include "platform/program_location.h"
 #include "tests/support/temp_folder.h"
 
 namespace folimor {

@@ -3,7 +3,8 @@
 #include <optional>
 #include <tuple>
 
-#include "platform/file_io.h"
+#include "platform/file_existence.h"
+#include "platform/input_file.h"
 #include "tests/support/special_files.h"
 #include "tests/support/temp_folder.h"
 

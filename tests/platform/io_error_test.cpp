@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "platform/file_io.h"
+#include "platform/io_error.h"
 
 namespace folimor {
 namespace {

@@ -1,4 +1,5 @@
 #include "settings/ini_values.h"
+#include "settings/list_values.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
+#include "platform/long_path_name.h"
+
 #include <string_view>
 #include <vector>
-
-#include "conversion/page_names.h"
 
 namespace folimor {
 

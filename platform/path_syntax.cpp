@@ -1,4 +1,4 @@
-#include "conversion/path_syntax.h"
+#include "platform/path_syntax.h"
 
 namespace folimor {
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "conversion/page_names.h"
+#include "platform/long_path_name.h"
 #include "tests/support/temp_folder.h"
 
 namespace folimor {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace folimor {
+
+// Makes `folder` the current folder.  Throws IoError.
+void changeCurrentFolder(const std::string& folder);
+
+// The current folder as the system reports it (no trailing "/" except for the root).
+std::string currentFolder();
+
+}  // namespace folimor

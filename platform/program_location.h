@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace folimor {
+
+// The running program's full path.  Throws IoError.
+std::string programPath();
+
+}  // namespace folimor
