@@ -39,6 +39,7 @@ constexpr std::size_t kEntriesPerRule = 3;
 
 std::vector<std::string> labelsOf(const TPatternList& list) {
   std::vector<std::string> labels;
+  labels.reserve(static_cast<std::size_t>(list.Count()));
   for (int index = 0; index < list.Count(); ++index) labels.push_back(list.LabelAt(index));
   return labels;
 }
@@ -104,6 +105,7 @@ void SaveSettingsFile(const std::string& path, const SettingsEditors& editors,
   // A list that would not read back as written would lose rules at the next load.
   if (!names || !entries) throw CannotWriteError(path, codePage);
   std::vector<IniValue> values;
+  values.reserve(kFieldKeys.size() + 2);  // the fields, then the names and the rules
   for (const auto& [field, key] : kFieldKeys) {
     values.push_back({kPatternSection, key, editors.fieldText(field)});
   }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "tests/platform/casefold_disk.h"
 #include "tests/support/current_folder.h"
 #include "tests/support/temp_folder.h"
 
@@ -60,6 +61,27 @@ TEST_F(DirectoryLookupTest, AnEmptyFolderMeansTheCurrentFolder) {
   const testing::CurrentFolder inFolder(folder.prefix());
   EXPECT_EQ(lookup.storedName("", "Chapter01.txt"), "Chapter01.txt");
   EXPECT_EQ(lookup.storedName("", "missing.txt"), std::nullopt);
+}
+
+// On a folder that folds letter case, any spelling finds the entry, and the lookup gives the
+// spelling the folder stores: of two hard links to one file, the one that differs only in case.
+TEST(CaseInsensitiveDirectoryLookupTest, GivesTheStoredSpelling) {
+  const testing::CasefoldDisk disk;
+  if (!disk.made()) GTEST_SKIP() << "no case-insensitive folder: " << disk.whyNotMade();
+  const std::string folder = disk.folder() + "/";
+  testing::writeBytes(folder + "Chapter01.txt", "");
+  std::filesystem::create_hard_link(folder + "Chapter01.txt", folder + "another.txt");
+  std::filesystem::create_directory(folder + "Novels 2006");
+  const std::optional<std::string> none;
+  const std::pair<const char*, std::optional<std::string>> cases[] = {
+      {"Chapter01.txt", "Chapter01.txt"}, {"chapter01.txt", "Chapter01.txt"},
+      {"CHAPTER01.TXT", "Chapter01.txt"}, {"ANOTHER.txt", "another.txt"},
+      {"novels 2006", "Novels 2006"},     {"chapter02.txt", none},
+  };
+  CachingDirectoryLookup lookup;
+  for (const auto& [name, stored] : cases) {
+    EXPECT_EQ(lookup.storedName(folder, name), stored) << name;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDesktopServices>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QVector>
+
+namespace folimor {
+
+// Takes the desktop's place for the URLs of one scheme while it lives: what would be opened is
+// recorded instead.
+class RecordingUrlHandler : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit RecordingUrlHandler(const QString& scheme) : scheme_(scheme) {
+    QDesktopServices::setUrlHandler(scheme_, this, "open");
+  }
+  ~RecordingUrlHandler() override { QDesktopServices::unsetUrlHandler(scheme_); }
+
+  QVector<QUrl> opened;
+
+ public slots:
+  void open(const QUrl& url) { opened.push_back(url); }
+
+ private:
+  QString scheme_;
+};
+
+}  // namespace folimor
