@@ -52,11 +52,12 @@ ModelSettings settingsFrom(FuzzFields& fields) {
   while (!fields.atEnd() && settings.rules.size() < kMaxRules) {
     ModelRule rule;
     rule.label = fields.next();
-    const std::string_view spec = fields.next();
-    rule.kind =
-        spec.size() > 0 ? static_cast<std::uint8_t>(static_cast<unsigned char>(spec[0]) % 3) : 0;
-    rule.line = spec.size() > 1 ? static_cast<std::uint8_t>(spec[1]) : 1;
-    rule.text = spec.substr(std::min<std::size_t>(spec.size(), 2));
+    const std::string_view ruleBytes = fields.next();
+    rule.kind = ruleBytes.size() > 0
+                    ? static_cast<std::uint8_t>(static_cast<unsigned char>(ruleBytes[0]) % 3)
+                    : 0;
+    rule.line = ruleBytes.size() > 1 ? static_cast<std::uint8_t>(ruleBytes[1]) : 1;
+    rule.text = ruleBytes.substr(std::min<std::size_t>(ruleBytes.size(), 2));
     settings.rules.push_back(rule);
   }
   return settings;
