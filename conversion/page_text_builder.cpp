@@ -1,46 +1,59 @@
 #include "conversion/page_text_builder.h"
 
+#include <cstring>
+
 namespace folimor {
 
 namespace {
 
 constexpr std::string_view kLineBreak = "\r\n";
 
-bool isLineBreak(char c) { return c == '\r' || c == '\n'; }
+// The first CR or LF in [from, end), or end.
+const char* findLineBreak(const char* from, const char* end) {
+  const auto size = static_cast<std::size_t>(end - from);
+  const char* lf = static_cast<const char*>(std::memchr(from, '\n', size));
+  const char* limit = lf != nullptr ? lf : end;
+  const char* cr = static_cast<const char*>(std::memchr(from, '\r', limit - from));
+  return cr != nullptr ? cr : limit;
+}
 
 }  // namespace
 
 PageTextBuilder::PageTextBuilder(ContentSink& out) : out_(out) {}
 
+// Text already in CR LF lines passes on in one piece; only a lone CR or LF splits it.
 void PageTextBuilder::put(std::string_view piece) {
-  std::size_t pos = 0;
-  while (pos < piece.size()) {
-    const char c = piece[pos];
-    if (pendingCr_) {
-      pendingCr_ = false;
-      out_.put(kLineBreak);
-      lineOpen_ = false;
-      if (c == '\n') {
-        ++pos;
-        continue;
-      }
-    }
-    if (c == '\r') {
-      pendingCr_ = true;
-      ++pos;
-    } else if (c == '\n') {
-      out_.put(kLineBreak);
-      lineOpen_ = false;
-      ++pos;
-    } else {
-      const std::size_t runStart = pos;
-      while (pos < piece.size() && !isLineBreak(piece[pos])) ++pos;
-      out_.put(piece.substr(runStart, pos - runStart));
-      lineOpen_ = true;
-    }
+  if (piece.empty()) return;
+  const char* pos = piece.data();
+  const char* const end = pos + piece.size();
+  if (pendingCr_) {
+    pendingCr_ = false;
+    out_.put(kLineBreak);
+    lineOpen_ = false;
+    if (*pos == '\n') ++pos;
   }
+  const char* runStart = pos;
+  while (pos < end) {
+    const char* lineBreak = findLineBreak(pos, end);
+    if (lineBreak > pos) lineOpen_ = true;
+    if (lineBreak == end) break;
+    if (*lineBreak == '\r' && lineBreak + 1 < end && lineBreak[1] == '\n') {
+      pos = lineBreak + 2;
+      lineOpen_ = false;
+      continue;
+    }
+    out_.put(std::string_view(runStart, lineBreak - runStart));
+    pos = runStart = lineBreak + 1;
+    if (*lineBreak == '\r' && pos == end) {
+      // Whether an LF follows shows in the next piece.
+      pendingCr_ = true;
+      return;
+    }
+    out_.put(kLineBreak);
+    lineOpen_ = false;
+  }
+  if (end > runStart) out_.put(std::string_view(runStart, end - runStart));
 }
-
 void PageTextBuilder::finish() {
   if (pendingCr_ || lineOpen_) out_.put(kLineBreak);
   pendingCr_ = lineOpen_ = false;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "conversion/page_text_builder.h"
+
 namespace folimor {
 namespace {
 
@@ -48,6 +50,26 @@ TEST(PageTextTest, ReplacesInThePageAsItStandsAndKeepsItPageText) {
     PageText page(c.page, utf8);
     page.replaceLabel(c.label, c.replacement);
     EXPECT_EQ(page.text(), c.result) << c.page << " / " << c.label;
+  }
+}
+
+// A body or a long template reaches the page in pieces that may cut a line break in two.
+TEST(PageTextTest, GivesTheSameTextWhereverThePiecesJoin) {
+  const std::string texts[] = {"a\r\nb\r\n", "a\rb\nc", "a\n\rb", "\r\r\n\n", "ab\r", "\0\r\0\n"s};
+  for (const std::string& text : texts) {
+    const std::string whole = NormalizedPageText(text);
+    for (std::size_t first = 0; first <= text.size(); ++first) {
+      for (std::size_t second = first; second <= text.size(); ++second) {
+        StringSink page;
+        PageTextBuilder builder(page);
+        builder.put(std::string_view(text).substr(0, first));
+        builder.put(std::string_view(text).substr(first, second - first));
+        builder.put(std::string_view(text).substr(second));
+        builder.finish();
+        EXPECT_EQ(page.text(), whole)
+            << testing::PrintToString(text) << " cut at " << first << " and " << second;
+      }
+    }
   }
 }
 
