@@ -10,7 +10,6 @@
 #include "conversion/source_lines.h"
 #include "platform/ascii_text.h"
 #include "platform/error.h"
-#include "platform/file_existence.h"
 #include "platform/input_file.h"
 #include "platform/long_path_name.h"
 
@@ -22,11 +21,11 @@ bool hasTextExtension(const std::string& path, const PathSyntax& paths) {
   return EqualIgnoringAsciiCase(PathSyntax::extension(paths.fileName(path)), ".txt");
 }
 
-std::string readTemplate(const std::string& modelFile, const CodePage& codePage) {
+const std::string& readTemplate(const std::string& modelFile, ConversionContext& context) {
   try {
-    return InputFile(modelFile).readAll();
+    return context.modelFile.read(modelFile);
   } catch (const IoError&) {
-    throw Error("ファイル " + codePage.toUtf8(modelFile) + " は開けません");
+    throw Error("ファイル " + context.paths.codePage().toUtf8(modelFile) + " は開けません");
   }
 }
 
@@ -65,7 +64,7 @@ bool ConvertTextFile(const TConversionSettings& settings, const std::string& sou
   if (!hasTextExtension(sourcePath, paths)) return false;
   // A page of this run may be the template itself.
   context.pages.settle(settings.ModelFile);
-  if (!isExistingFile(settings.ModelFile)) {
+  if (!context.modelFile.isExistingFile(settings.ModelFile)) {
     context.messages.ShowMessageBox("雛形ﾌｧｲﾙを指定して下さい。", MessageKind::Warning, mbOK);
     return false;
   }
@@ -74,7 +73,7 @@ bool ConvertTextFile(const TConversionSettings& settings, const std::string& sou
 
   // The source stays open until the page is written.
   InputFile sourceFile(source);
-  PageText page(readTemplate(settings.ModelFile, codePage), codePage);
+  PageText page(readTemplate(settings.ModelFile, context), codePage);
   InsertedLine inserted(settings.AozoraRuby, codePage);
   const PageBody body(sourceFile, fillLineRules(sourceFile, settings.PatternList, inserted, page),
                       settings.AozoraRuby, codePage);

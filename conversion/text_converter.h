@@ -7,6 +7,7 @@
 #include "conversion/message_boxes.h"
 #include "conversion/run_pages.h"
 #include "platform/directory_lookup.h"
+#include "platform/file_content_cache.h"
 #include "platform/path_syntax.h"
 
 namespace folimor {
@@ -18,6 +19,8 @@ struct ConversionContext {
   MessageBoxes& messages;
   std::vector<std::string>& processedFiles;
   RunPages& pages;
+  // The template as the run last read it.
+  FileContentCache modelFile = {};
 };
 
 // Turns one source text file into a page beside it.  Returns false when the source is passed

@@ -14,16 +14,6 @@ namespace {
 
 constexpr std::size_t kFirstReadSize = 4096;
 
-// The bytes still to come, as far as the file's size tells; 0 when it tells nothing (the files
-// of /proc show no size).
-std::size_t remainingSizeHint(int fd) {
-  struct stat status;
-  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return 0;
-  const off_t position = lseek(fd, 0, SEEK_CUR);
-  if (position < 0 || position >= status.st_size) return 0;
-  return static_cast<std::size_t>(status.st_size - position);
-}
-
 }  // namespace
 
 NotRegularFileError::NotRegularFileError() : IoError(codeFromErrno(EACCES)) {}
@@ -42,14 +32,15 @@ InputFile::InputFile(const std::string& path) {
     close(fd_);
     throw NotRegularFileError();
   }
+  size_ = static_cast<std::uint64_t>(status.st_size);
 }
 
 InputFile::~InputFile() { close(fd_); }
 
 std::string InputFile::readAll() {
-  // One byte more than the size hint, so that reaching the end needs no growth.
-  const std::size_t hint = remainingSizeHint(fd_);
-  std::string bytes(hint != 0 ? hint + 1 : kFirstReadSize, '\0');
+  // One byte more than the size, so that reaching the end needs no growth; the files of /proc
+  // show no size.
+  std::string bytes(size_ != 0 ? size_ + 1 : kFirstReadSize, '\0');
   std::size_t filled = 0;
   for (;;) {
     if (filled == bytes.size()) bytes.resize(bytes.size() * 2);
@@ -63,11 +54,6 @@ std::string InputFile::readAll() {
   }
   bytes.resize(filled);
   return bytes;
-}
-
-std::uint64_t InputFile::size() const {
-  struct stat status;
-  return fstat(fd_, &status) == 0 ? static_cast<std::uint64_t>(status.st_size) : 0;
 }
 
 std::size_t InputFile::readAt(char* buffer, std::size_t size, std::uint64_t offset) const {

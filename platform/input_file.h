@@ -32,11 +32,12 @@ class InputFile {
   // Throws IoError.
   std::size_t readAt(char* buffer, std::size_t size, std::uint64_t offset) const;
 
-  // The file's size as the system tells it now; 0 when it cannot tell.
-  std::uint64_t size() const;
+  // The file's size when it was opened; 0 for a file that shows none.
+  std::uint64_t size() const { return size_; }
 
  private:
   int fd_ = -1;
+  std::uint64_t size_ = 0;
 };
 
 }  // namespace folimor

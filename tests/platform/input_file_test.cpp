@@ -3,7 +3,6 @@
 #include <optional>
 #include <tuple>
 
-#include "platform/file_existence.h"
 #include "platform/input_file.h"
 #include "tests/support/special_files.h"
 #include "tests/support/temp_folder.h"
@@ -56,17 +55,6 @@ TEST(InputFileTest, FailsToOpenWithTheCodeAndMessageOfTheCause) {
     EXPECT_EQ(error->code(), code) << path;
     EXPECT_STREQ(error->what(), message) << path;
   }
-}
-
-TEST(InputFileTest, ExistingFileMeansARegularFile) {
-  const TempFolder folder;
-  folder.write("a.txt", "");
-  EXPECT_TRUE(isExistingFile(folder.file("a.txt")));
-  EXPECT_FALSE(isExistingFile(folder.prefix()));
-  EXPECT_FALSE(isExistingFile(folder.file("missing.txt")));
-  EXPECT_FALSE(isExistingFile(makeFifo(folder.file("fifo.html"))));
-  EXPECT_FALSE(isExistingFile("/dev/null"));
-  EXPECT_THROW(isExistingFile(folder.file("a.txt") + std::string(1, '\0')), IoError);
 }
 
 }  // namespace

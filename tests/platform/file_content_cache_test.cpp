@@ -1,0 +1,74 @@
+#include "platform/file_content_cache.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <thread>
+
+#include "platform/io_error.h"
+#include "tests/support/special_files.h"
+#include "tests/support/temp_folder.h"
+
+namespace folimor {
+namespace {
+
+using testing::makeFifo;
+using testing::TempFolder;
+
+TEST(FileContentCacheTest, ExistingFileMeansARegularFile) {
+  const TempFolder folder;
+  folder.write("a.txt", "");
+  FileContentCache cache;
+  EXPECT_TRUE(cache.isExistingFile(folder.file("a.txt")));
+  EXPECT_FALSE(cache.isExistingFile(folder.prefix()));
+  EXPECT_FALSE(cache.isExistingFile(folder.file("missing.txt")));
+  EXPECT_FALSE(cache.isExistingFile(makeFifo(folder.file("fifo.html"))));
+  EXPECT_FALSE(cache.isExistingFile("/dev/null"));
+  EXPECT_THROW(cache.isExistingFile(folder.file("a.txt") + std::string(1, '\0')), IoError);
+}
+
+// Puts the modification time back where it was, as a copy keeping times would.
+void keepModificationTime(const std::string& path, const std::function<void()>& change) {
+  struct stat before;
+  ASSERT_EQ(stat(path.c_str(), &before), 0);
+  change();
+  const timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+TEST(FileContentCacheTest, ReadsAgainWhateverChangedTheFile) {
+  const TempFolder folder;
+  const std::string path = folder.file("template.html");
+  const struct {
+    const char* name;
+    bool aged;  // read first when its last change is long past, so that the bytes are kept
+    std::function<void()> change;
+  } cases[] = {
+      {"same size, at once", false, [&] { folder.write("template.html", "new"); }},
+      {"same size, times kept", true,
+       [&] { keepModificationTime(path, [&] { folder.write("template.html", "new"); }); }},
+      {"replaced by another file", true,
+       [&] {
+         folder.write("other.html", "new");
+         std::rename(folder.file("other.html").c_str(), path.c_str());
+       }},
+      {"grown", true, [&] { folder.write("template.html", "old and new"); }},
+  };
+  for (const auto& c : cases) {
+    folder.write("template.html", "old");
+    if (c.aged) std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    FileContentCache cache;
+    ASSERT_TRUE(cache.isExistingFile(path));
+    EXPECT_EQ(cache.read(path), "old") << c.name;
+    c.change();
+    ASSERT_TRUE(cache.isExistingFile(path));
+    EXPECT_EQ(cache.read(path), folder.read("template.html")) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace folimor
