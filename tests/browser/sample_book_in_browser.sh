@@ -2,7 +2,8 @@
 # Converts the sample book with the built program, then reads it in headless Chromium: from the
 # first page the browser clicks each "next" link to the last page and each "prev" link back, and
 # every page it reaches must show the title, heading, body text and links that the template
-# places there.  Usage: sample_book_in_browser.sh PROGRAM EXAMPLES_FOLDER
+# places there; the first page's "prev" link leads to the contents, which link every chapter by
+# its heading.  Usage: sample_book_in_browser.sh PROGRAM EXAMPLES_FOLDER
 # Ends with 77 (skipped) when no Chromium is installed.
 set -euo pipefail
 
@@ -24,6 +25,7 @@ trap 'rm -rf "$work"' EXIT
 cp "$program" "$work/folimor"
 cp "$examples/default.wqz" "$examples/template.html" "$work/"
 cp -r "$examples/book" "$work/book"
+cp "$examples/index.html" "$work/book/"
 printf '[Option]\r\nFinishAndReport=0\r\nFinishAndBrowser=0\r\n' >"$work/folimor.ini"
 mkdir -m 700 "$work/runtime"
 sources=("$work"/book/*.txt)
@@ -50,6 +52,12 @@ count=${#sources[@]}
 {
   for ((number = 1; number <= count; number++)); do expected_page "$number"; done
   for ((number = count - 1; number >= 1; number--)); do expected_page "$number"; done
+  echo "page index.html"
+  echo "title Contents - $site"
+  for ((number = 1; number <= count; number++)); do
+    source=$(printf '%s/book/chapter%02d.txt' "$work" "$number")
+    printf 'link chapter%02d.html %s\n' "$number" "$(head -n 1 "$source" | tr -d '\r')"
+  done
   echo end
 } >"$work/expected"
 
