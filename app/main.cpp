@@ -1,3 +1,4 @@
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -5,7 +6,7 @@
 #include <QApplication>
 
 #include "app/batch_work.h"
-#include "app/desktop_page_opener.h"
+#include "app/command_line.h"
 #include "app/file_dialog_runner.h"
 #include "app/headless.h"
 #include "app/program_services.h"
@@ -14,7 +15,9 @@
 #include "platform/code_page.h"
 #include "platform/collation.h"
 #include "platform/error.h"
+#include "platform/path_syntax.h"
 #include "platform/program_location.h"
+#include "settings/preferences.h"
 
 namespace {
 
@@ -35,35 +38,62 @@ std::string runningProgramPath() {
   }
 }
 
+// Answers "--help" and "--version" on standard output; 1 when that output cannot be written.
+int Answer(folimor::CommandLineRequest request, const folimor::CodePage& codePage) {
+  if (request == folimor::CommandLineRequest::Version) {
+    std::cout << folimor::kApplicationTitle << '\n';
+  } else {
+    const std::string programPath = runningProgramPath();
+    std::cout << folimor::HelpText(
+        programPath.empty()
+            ? std::string()
+            : folimor::PreferencesFileFor(programPath, folimor::PathSyntax::native(codePage)));
+  }
+  std::cout.flush();
+  return std::cout ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   using folimor::RunSession;
 
   const std::vector<std::string> arguments = pathArguments(argc, argv);
+  const folimor::CodePage codePage = folimor::CodePage::fromEnvironment();
+  const folimor::CommandLineRequest request = folimor::RequestOf(arguments);
+  if (request != folimor::CommandLineRequest::Work) return Answer(request, codePage);
+
   folimor::SelectPlatformForEnvironment();
+  if (folimor::HeadlessPlatformSelected()) {
+    // Without a display the window cannot be shown, so there must be files to convert.
+    if (!folimor::NamesFiles(arguments)) {
+      std::cerr << folimor::UsageLine() << std::endl;
+      return 1;
+    }
+    folimor::KeepQtNoticesOffTheTerminal();
+  }
   char fallbackName[] = "folimor";
   int qtArgc = 1;
   char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
   QApplication application(qtArgc, qtArgv);
   QApplication::setApplicationName("folimor");
+  QApplication::setDesktopFileName("folimor");
 
-  const folimor::CodePage codePage = folimor::CodePage::fromEnvironment();
   const std::unique_ptr<folimor::Collator> collator = folimor::Collator::fromEnvironment(codePage);
   const std::unique_ptr<folimor::MessagePresenter> presenter =
       folimor::MakeMessagePresenter(codePage);
-  folimor::DesktopPageOpener opener;
+  const std::unique_ptr<folimor::PageOpener> opener = folimor::MakePageOpener();
 
   // Batch work never shows the window, so it is never built.
   if (folimor::NamesFiles(arguments)) {
     const RunSession::StartOutcome outcome = folimor::RunBatchWork(
-        codePage, *collator, *presenter, opener, runningProgramPath(), arguments);
+        codePage, *collator, *presenter, *opener, runningProgramPath(), arguments);
     return outcome == RunSession::StartOutcome::BatchFinished ? 0 : 1;
   }
 
   folimor::InstallQtJapaneseTexts(application);
   folimor::ModalFileDialogRunner fileDialogs;
-  const folimor::ProgramServices services{codePage, *collator, *presenter, opener, fileDialogs};
+  const folimor::ProgramServices services{codePage, *collator, *presenter, *opener, fileDialogs};
   folimor::TfmMain fmMain(services, runningProgramPath());
   return application.exec();
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
 #include "tests/app/child_program.h"
 #include "tests/support/temp_folder.h"
 
@@ -101,6 +102,67 @@ TEST_F(BatchRunTest, ADeviceAsASourceIsRefusedWithoutBeingRead) {
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.err, "Folimor ver1.1\nファイルへのアクセスが拒否されました.\n");
   EXPECT_FALSE(programFolder.exists("book/ch03.html"));
+}
+
+// Without a display there is no window to show, so a start with nothing to convert ends at once.
+TEST_F(BatchRunTest, NothingToConvertWithoutADisplayPrintsTheUsageAndEndsWithOne) {
+  const std::vector<std::vector<std::string>> commandLines = {{}, {""}, {"", ""}};
+  for (const std::vector<std::string>& arguments : commandLines) {
+    const ProgramResult result = run(arguments);
+
+    EXPECT_EQ(result.exitCode, 1) << arguments.size();
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, UsageLine() + "\n");
+  }
+  EXPECT_EQ(programFolder.read("folimor.ini"), kPreferences);
+}
+
+TEST_F(BatchRunTest, HelpAndVersionAloneAnswerOnStandardOutput) {
+  const ProgramResult version = run({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out, "Folimor ver1.1\n");
+  EXPECT_EQ(version.err, "");
+
+  const ProgramResult help = run({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.out.find("folimor FILE|FOLDER..."), std::string::npos) << help.out;
+  EXPECT_NE(help.out.find("Preferences (report, browser, settings file in use): " +
+                          programFolder.file("folimor.ini") + "\n"),
+            std::string::npos)
+      << help.out;
+  EXPECT_NE(help.out.find("Exit status: 0"), std::string::npos) << help.out;
+  EXPECT_EQ(help.err, "");
+}
+
+// Beside other arguments, "--help" and "--version" are file names like any other.
+TEST_F(BatchRunTest, HelpOrVersionBesideFilesIsAFileName) {
+  for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+           {"--help", "book/ch01.txt"}, {"book/ch01.txt", "--version"}}) {
+    const ProgramResult result = run(arguments);
+
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, "情報\n以下 1 個のﾌｧｲﾙを作成しました。\nbook/ch01.html\n");
+    EXPECT_EQ(result.err, "");
+  }
+}
+
+// Without a login session's runtime folder, and with the browser option on, Qt has notices of
+// its own to give; the terminal still shows only the program's own lines.
+TEST_F(BatchRunTest, StandardErrorHoldsOnlyTheProgramsOwnLines) {
+  programFolder.write("folimor.ini", "[Option]\r\nFinishAndReport=1\r\nFinishAndBrowser=1\r\n");
+  const auto runWithoutSession = [this](const std::string& source) {
+    return RunProgram(programFolder.file("folimor"), {source}, workFolder.path(), "");
+  };
+
+  const ProgramResult converted = runWithoutSession("book/ch01.txt");
+  EXPECT_EQ(converted.exitCode, 0);
+  EXPECT_EQ(converted.out, "情報\n以下 1 個のﾌｧｲﾙを作成しました。\nbook/ch01.html\n");
+  EXPECT_EQ(converted.err, "");
+
+  programFolder.write("book/contents.txt", "No page number\r\n");
+  const ProgramResult failed = runWithoutSession("book/contents.txt");
+  EXPECT_EQ(failed.exitCode, 1);
+  EXPECT_EQ(failed.err, "Folimor ver1.1\n'' は数値ではありません.\n");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,13 @@ struct ProgramResult {
 
 // Starts `program` with `arguments` from `workFolder`, as a user would start it on a machine
 // without a display, and waits for it to end.  `runtimeFolder` stands for the login session's
-// runtime folder.  With `standardOutputFile`, standard output goes to that file.
+// runtime folder; empty, the session has none.  With `standardOutputFile`, standard output goes
+// to that file.  `moreEnvironment` adds variables or replaces them.
 inline ProgramResult RunProgram(const std::string& program,
                                 const std::vector<std::string>& arguments,
                                 const std::string& workFolder, const std::string& runtimeFolder,
-                                const std::string& standardOutputFile = {}) {
+                                const std::string& standardOutputFile = {},
+                                const std::map<std::string, std::string>& moreEnvironment = {}) {
   const auto qtPath = [](const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
   };
@@ -34,7 +37,11 @@ inline ProgramResult RunProgram(const std::string& program,
   }
   environment.insert("LC_ALL", "C.UTF-8");
   // As in a login session; without it Qt warns on standard error about the missing folder.
-  environment.insert("XDG_RUNTIME_DIR", qtPath(runtimeFolder));
+  environment.remove("XDG_RUNTIME_DIR");
+  if (!runtimeFolder.empty()) environment.insert("XDG_RUNTIME_DIR", qtPath(runtimeFolder));
+  for (const auto& [name, value] : moreEnvironment) {
+    environment.insert(QString::fromStdString(name), qtPath(value));
+  }
   QStringList qtArguments;
   for (const std::string& argument : arguments) qtArguments << qtPath(argument);
   QProcess process;

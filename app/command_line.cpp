@@ -1,0 +1,42 @@
+#include "app/command_line.h"
+
+namespace folimor {
+
+CommandLineRequest RequestOf(const std::vector<std::string>& arguments) {
+  if (arguments.size() != 1) return CommandLineRequest::Work;
+  if (arguments.front() == "--help") return CommandLineRequest::Help;
+  if (arguments.front() == "--version") return CommandLineRequest::Version;
+  return CommandLineRequest::Work;
+}
+
+std::string HelpText(const std::string& preferencesFile) {
+  const std::string preferences =
+      preferencesFile.empty() ? std::string("folimor.ini beside the program") : preferencesFile;
+  return "Folimor ver1.1: turns a book kept as one text file per page (chapter01.txt, ...)\n"
+         "into HTML pages linked to each other.\n"
+         "\n"
+         "Usage:\n"
+         "  folimor                 open the window; drop pages or a book's folder on it\n"
+         "  folimor FILE|FOLDER...  batch work: convert the named pages (of a folder, the .txt\n"
+         "                          files in it), show the report, open the first page, end.\n"
+         "                          Without a display the report and errors are printed, and\n"
+         "                          no page is opened.\n"
+         "  folimor --help          this text\n"
+         "  folimor --version       the version\n"
+         "\n"
+         "Relative names are taken from the program's folder, not the current one.\n"
+         "Preferences (report, browser, settings file in use): " +
+         preferences +
+         "\n"
+         "The settings file in use at first is default.wqz beside the program.\n"
+         "\n"
+         "Exit status: 0 when the work finished (also when files were passed over);\n"
+         "1 when an error ended it, or when nothing was named without a display.\n";
+}
+
+std::string UsageLine() {
+  return "usage: folimor FILE.txt|FOLDER... (no display: name the pages to convert; "
+         "folimor --help tells more)";
+}
+
+}  // namespace folimor
