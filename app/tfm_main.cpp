@@ -7,6 +7,7 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFontMetrics>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -58,7 +59,7 @@ TfmMain::TfmMain(const ProgramServices& services, const std::string& programPath
       codePage_(services.codePage),
       fileDialogs_(services.fileDialogs),
       patternList_(services.collator),
-      patternListModel_(patternList_, services.codePage, kFontPixelSize),
+      patternListModel_(patternList_, services.codePage, QFontMetrics(windowFont()).lineSpacing()),
       presenter_(services.presenter),
       session_(services.codePage, services.collator, *this, *this, presenter_, services.opener) {
   createControls();

@@ -15,6 +15,7 @@
 
 class QCheckBox;
 class QFileDialog;
+class QFont;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -96,8 +97,10 @@ class TfmMain : public QWidget, public SettingsEditors, public PreferenceControl
   std::string editorText(const QLineEdit* editor) const;
   void setEditorText(QLineEdit* editor, const std::string& text);
 
-  // The window's font height; rows of the rule list are as high.
+  // The window's font, "ＭＳ Ｐゴシック" or its stand-in at 12 pixels; rows of the rule list hold
+  // its whole height, descenders included.
   static constexpr int kFontPixelSize = 12;
+  static QFont windowFont();
 
   const CodePage& codePage_;
   FileDialogRunner& fileDialogs_;
@@ -108,7 +111,6 @@ class TfmMain : public QWidget, public SettingsEditors, public PreferenceControl
   bool runInProgress_ = false;
 
   // The window's components.
-  QFileDialog* OpenDialog1 = nullptr;
   QPushButton* btSave = nullptr;
   QTabWidget* PageControl1 = nullptr;
   QWidget* TabSheet1 = nullptr;
@@ -134,7 +136,6 @@ class TfmMain : public QWidget, public SettingsEditors, public PreferenceControl
   QLabel* Label1 = nullptr;
   QToolButton* SpeedButton1 = nullptr;
   QPushButton* btLoad = nullptr;
-  QFileDialog* SaveDialog1 = nullptr;
   QLineEdit* edFormatFile = nullptr;
   QLineEdit* edWqzFileName = nullptr;
   Bevel* Bevel2 = nullptr;
