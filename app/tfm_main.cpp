@@ -17,6 +17,7 @@
 #include <QUrl>
 
 #include "app/exception_message.h"
+#include "app/run_progress_box.h"
 #include "app/tfm_main_list_box.h"
 
 namespace folimor {
@@ -63,6 +64,8 @@ TfmMain::TfmMain(const ProgramServices& services, const std::string& programPath
       presenter_(services.presenter),
       session_(services.codePage, services.collator, *this, *this, presenter_, services.opener) {
   createControls();
+  progressBox_ = new RunProgressBox(this, services.clock);
+  session_.setProgress(*progressBox_);
   connectHandlers();
   FormCreate(programPath);
 }
@@ -82,7 +85,7 @@ void TfmMain::runHandler(void (TfmMain::*handler)()) {
   try {
     (this->*handler)();
   } catch (...) {
-    presenter_.ShowErrorReport(MessageOfCurrentException());
+    presenter_.ShowErrorReport({MessageOfCurrentException(), {}});
   }
 }
 
@@ -148,6 +151,7 @@ void TfmMain::dropEvent(QDropEvent* event) {
 void TfmMain::WMDropFiles(const std::vector<std::string>& paths) {
   const QScopedValueRollback<bool> running(runInProgress_, true);
   WaitCursorPresenter::Run run(presenter_);
+  progressBox_->begin();
   session_.dropRun(paths);
 }
 

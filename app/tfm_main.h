@@ -27,6 +27,7 @@ namespace folimor {
 class Bevel;
 class ListBox;
 class RadioGroup;
+class RunProgressBox;
 class UpDown;
 
 // The program's only window: a fixed layout of two pages holding the conversion settings, the
@@ -108,6 +109,7 @@ class TfmMain : public QWidget, public SettingsEditors, public PreferenceControl
   PatternListModel patternListModel_;
   WaitCursorPresenter presenter_;
   RunSession session_;
+  RunProgressBox* progressBox_ = nullptr;
   bool runInProgress_ = false;
 
   // The window's components.

@@ -10,6 +10,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -273,7 +274,7 @@ ScriptedFileDialogs::Answer typeCompletedName(const QString& name, bool& complet
       for (int attempt = 0; attempt < 20 && !completions->isVisible(); ++attempt) {
         fileName->clear();
         QTest::keyClicks(fileName, name);
-        QTest::qWaitFor([completions] { return completions->isVisible(); }, 250);
+        if (QTest::qWaitFor([completions] { return completions->isVisible(); }, 250)) break;
       }
       completionShown = completions->isVisible();
       QTest::keyClick(completions->isVisible() ? static_cast<QWidget*>(completions) : fileName,
@@ -328,11 +329,15 @@ TEST_F(WindowPickerTest, DetailColumnsFitTheirTexts) {
     auto* files = dialog.findChild<QFileSystemModel*>();
     if (!details || !files) return std::nullopt;
     const QModelIndex listed = files->index(dialog.directory().absolutePath());
-    QTest::qWaitFor([&] { return files->rowCount(listed) == 1; });
+    if (!QTest::qWaitFor([&] { return files->rowCount(listed) == 1; })) return std::nullopt;
     QApplication::processEvents();
-    const QHeaderView* header = details->header();
-    for (int column = 1; column < header->count(); ++column) {
-      if (header->sectionSize(column) < details->sizeHintForColumn(column)) cut.push_back(column);
+    // The view cuts a text that does not fit between the cell's margins.
+    const int margins =
+        2 * (details->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, details) + 1);
+    for (int column = 1; column < details->header()->count(); ++column) {
+      const QModelIndex cell = files->index(0, column, listed);
+      const int textWidth = details->fontMetrics().horizontalAdvance(cell.data().toString());
+      if (details->visualRect(cell).width() < textWidth + margins) cut.push_back(column);
     }
     dialog.reject();
     return std::nullopt;

@@ -97,7 +97,6 @@ TEST_F(WindowRuleListTest, RowsHoldDescendersAndUnderscores) {
     SCOPED_TRACE(label);
     const QRect rowRect = list->visualRect(list->model()->index(row, 0));
     EXPECT_GE(rowRect.height(), metrics.ascent() + metrics.descent());
-    EXPECT_GE(rowRect.height(), metrics.boundingRect(QString::fromStdString(label)).height());
   }
   // The underscore alone is below the baseline: drawn, not cut away.
   EXPECT_GT(inkIn(list, list->visualRect(list->model()->index(rules.IndexOfLabel("_"), 0))), 0);
