@@ -14,7 +14,6 @@
 #include "settings/settings_editors.h"
 
 class QCheckBox;
-class QFileDialog;
 class QFont;
 class QLabel;
 class QLineEdit;
