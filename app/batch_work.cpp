@@ -1,7 +1,9 @@
 #include "app/batch_work.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "app/terminal_progress_line.h"
 #include "settings/plain_settings.h"
 
 namespace folimor {
@@ -18,6 +20,8 @@ RunSession::StartOutcome RunBatchWork(const CodePage& codePage, const Collator& 
   PlainSettingsEditors editors(collator);
   PlainPreferenceControls preferences;
   RunSession session(codePage, collator, editors, preferences, presenter, opener);
+  const std::unique_ptr<RunProgress> progress = MakeBatchProgress(codePage);
+  session.setProgress(*progress);
   return session.startUp(programPath, arguments);
 }
 

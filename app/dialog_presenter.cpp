@@ -8,8 +8,8 @@ int DialogPresenter::ShowMessageBox(const std::string& text, MessageKind kind, i
   return show(ContentOfMessageBox(text, kind, buttons));
 }
 
-void DialogPresenter::ShowErrorReport(const std::string& message) {
-  show(ContentOfErrorReport(message));
+void DialogPresenter::ShowErrorReport(const ErrorReport& report) {
+  show(ContentOfErrorReport(report));
 }
 
 void DialogPresenter::KeepInFront(bool on) { keepInFront_ = on; }

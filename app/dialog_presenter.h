@@ -11,7 +11,7 @@ namespace folimor {
 class DialogPresenter : public MessagePresenter {
  public:
   int ShowMessageBox(const std::string& text, MessageKind kind, int buttons) override;
-  void ShowErrorReport(const std::string& message) override;
+  void ShowErrorReport(const ErrorReport& report) override;
   void KeepInFront(bool on) override;
 
  private:

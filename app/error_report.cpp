@@ -17,9 +17,17 @@ std::string ErrorReportText(const std::string& message) {
   return lastCharacter > "." ? message + "." : message;
 }
 
-MessageBoxContent ContentOfErrorReport(const std::string& message) {
+std::string SourceLineOfErrorReport(const std::string& source) { return "変換中のﾌｧｲﾙ: " + source; }
+
+std::string ErrorReportText(const ErrorReport& report) {
+  const std::string firstLine = ErrorReportText(report.message);
+  if (report.source.empty()) return firstLine;
+  return firstLine + "\r\n" + SourceLineOfErrorReport(report.source);
+}
+
+MessageBoxContent ContentOfErrorReport(const ErrorReport& report) {
   return {QString::fromUtf8(kApplicationTitle), MessageKind::Error,
-          TextWithLineBreaks(ErrorReportText(message)), mbOK};
+          TextWithLineBreaks(ErrorReportText(report)), mbOK};
 }
 
 }  // namespace folimor

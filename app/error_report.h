@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/message_box_dialog.h"
+#include "app/message_presenter.h"
 
 namespace folimor {
 
@@ -11,7 +12,14 @@ namespace folimor {
 // stays as it is; one that ends in a letter, a digit or a Japanese character gets the ".".
 std::string ErrorReportText(const std::string& message);
 
+// The report's line that names the source an error happened in.
+std::string SourceLineOfErrorReport(const std::string& source);
+
+// The general error report's whole text: ErrorReportText of the message, then, for an error
+// about one source, a second line "変換中のﾌｧｲﾙ: <source>".
+std::string ErrorReportText(const ErrorReport& report);
+
 // The general error report as a box: caption the application title, stop icon, OK.
-MessageBoxContent ContentOfErrorReport(const std::string& message);
+MessageBoxContent ContentOfErrorReport(const ErrorReport& report);
 
 }  // namespace folimor

@@ -12,4 +12,13 @@ std::optional<std::string> ModalFileDialogRunner::run(QFileDialog& dialog) {
   return QFile::encodeName(chosen.front()).toStdString();
 }
 
+std::optional<std::string> ChooseWithNewDialog(FileDialogRunner& runner, QWidget* parent,
+                                               const char* name,
+                                               const std::function<void(QFileDialog&)>& setUp) {
+  QFileDialog dialog(parent);
+  dialog.setObjectName(QString::fromLatin1(name));
+  setUp(dialog);
+  return runner.run(dialog);
+}
+
 }  // namespace folimor

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
 class QFileDialog;
+class QWidget;
 
 namespace folimor {
 
@@ -20,5 +22,12 @@ class ModalFileDialogRunner : public FileDialogRunner {
  public:
   std::optional<std::string> run(QFileDialog& dialog) override;
 };
+
+// One use of a file dialog: a new dialog named `name` over `parent`, set up by `setUp`, shown by
+// `runner`, and destroyed before the choice is handed back.  A dialog kept for the next use
+// keeps its name completion's popup too, which then swallows the first click on the window.
+std::optional<std::string> ChooseWithNewDialog(FileDialogRunner& runner, QWidget* parent,
+                                               const char* name,
+                                               const std::function<void(QFileDialog&)>& setUp);
 
 }  // namespace folimor

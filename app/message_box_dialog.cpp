@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStringList>
 #include <QTextLayout>
 #include <QWindow>
@@ -18,6 +19,9 @@ namespace folimor {
 namespace {
 
 constexpr int kAllButtons = mbYes | mbNo | mbOK;
+
+// The window frame's borders, above and below, that the system may add around the box.
+constexpr int kFrameAllowance = 8;
 
 QString CaptionOfKind(MessageKind kind) {
   switch (kind) {
@@ -145,9 +149,40 @@ MessageBoxDialog::MessageBoxDialog(const MessageBoxContent& content, QWidget* pa
 
   auto* layout = new QGridLayout(this);
   layout->addWidget(icon, 0, 0);
-  layout->addWidget(text, 0, 1);
+  layout->addWidget(textArea(text, layout), 0, 1);
   layout->addLayout(buttonRow, 1, 0, 1, 2);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+// The text in an area as large as the text, or, where that would take the box beyond the
+// screen's available height, as high as leaves room for the title bar and the buttons, with a
+// scroll bar.
+QScrollArea* MessageBoxDialog::textArea(QLabel* text, const QGridLayout* layout) {
+  auto* area = new QScrollArea(this);
+  area->setObjectName(QStringLiteral("textArea"));
+  area->setFrameShape(QFrame::NoFrame);
+  area->setFocusPolicy(Qt::NoFocus);
+  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  area->viewport()->setAutoFillBackground(false);
+  area->setWidget(text);
+  area->setWidgetResizable(true);
+
+  const QSize wanted = text->sizeHint();
+  const QMargins margins = layout->contentsMargins();
+  const int titleBar = std::max(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this),
+                                2 * fontMetrics().height());
+  const int buttonHeight = buttons_.empty() ? 0 : buttons_.front().widget->sizeHint().height();
+  const int room = screenArea_.height() - titleBar - margins.top() - margins.bottom() -
+                   std::max(0, layout->verticalSpacing()) - buttonHeight - kFrameAllowance;
+  if (wanted.height() <= room) {
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setFixedSize(wanted);
+  } else {
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    const int scrollBarWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+    area->setFixedSize(wanted.width() + scrollBarWidth, std::max(room, fontMetrics().height()));
+  }
+  return area;
 }
 
 QPushButton* MessageBoxDialog::addButton(const QString& caption, int result) {

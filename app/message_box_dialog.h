@@ -10,7 +10,10 @@
 
 #include "conversion/message_boxes.h"
 
+class QGridLayout;
+class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace folimor {
 
@@ -35,7 +38,8 @@ QStyle::StandardPixmap IconOfKind(MessageKind kind);
 int DefaultResult(int buttons);
 
 // The modal box behind ShowMessageBox and the general error report: the icon at the left, the
-// text to its right, one centred row of equally wide buttons below (Yes, No, OK).  exec()
+// text to its right, one centred row of equally wide buttons below (Yes, No, OK).  The box never
+// grows beyond the screen's available area: a longer text scrolls inside it.  exec()
 // returns the chosen button's result code, or mrClosed when the box is closed.
 class MessageBoxDialog : public QDialog {
   Q_OBJECT
@@ -55,6 +59,7 @@ class MessageBoxDialog : public QDialog {
   };
 
   QPushButton* addButton(const QString& caption, int result);
+  QScrollArea* textArea(QLabel* text, const QGridLayout* layout);
   void clickButtonWithResult(int result);
   bool clickButtonWithMnemonic(int key);
 

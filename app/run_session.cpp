@@ -1,8 +1,10 @@
 #include "app/run_session.h"
 
 #include <algorithm>
+#include <exception>
 #include <functional>
 #include <iterator>
+#include <utility>
 
 #include "app/exception_message.h"
 #include "conversion/folder_sources.h"
@@ -23,7 +25,7 @@ bool completedWithoutError(MessagePresenter& presenter, const std::function<void
     work();
     return true;
   } catch (...) {
-    presenter.ShowErrorReport(MessageOfCurrentException());
+    presenter.ShowErrorReport({MessageOfCurrentException(), {}});
     return false;
   }
 }
@@ -40,6 +42,29 @@ class KeptInFront {
 
  private:
   MessagePresenter& presenter_;
+};
+
+// The boxes of a run: the progress steps aside before each one.
+class BoxesOverProgress : public MessageBoxes {
+ public:
+  BoxesOverProgress(MessageBoxes& boxes, RunProgress& progress)
+      : boxes_(boxes), progress_(progress) {}
+  int ShowMessageBox(const std::string& text, MessageKind kind, int buttons) override {
+    progress_.stepAside();
+    return boxes_.ShowMessageBox(text, kind, buttons);
+  }
+
+ private:
+  MessageBoxes& boxes_;
+  RunProgress& progress_;
+};
+
+// One path of a run: a source file, or a folder with the sources it stands for, or the failure
+// to list that folder, which ends the run when its turn comes.
+struct RunInput {
+  std::string path;
+  std::vector<std::string> sources;
+  std::exception_ptr listingFailure;
 };
 
 }  // namespace
@@ -84,34 +109,68 @@ void RunSession::dropRun(const std::vector<std::string>& paths) {
 }
 
 bool RunSession::convertAndFinish(const std::vector<std::string>& paths) {
-  return completedWithoutError(presenter_, [&] {
-    CachingDirectoryLookup lookup;
-    RunPages pages(codePage_);
-    ConversionContext context{syntax_, lookup, presenter_, processedFiles_, pages};
-    try {
-      for (const std::string& path : paths) convertSource(path, context);
-    } catch (...) {
-      // The pages before the failure stay, as they would have had each gone in place at once;
-      // a failure to put one of them in place is the earlier fault and is the one reported.
-      pages.putInPlace();
-      throw;
-    }
-    pages.putInPlace();
-    FinishRun();
-  });
+  std::string source;
+  try {
+    convertAll(paths, source);
+    return true;
+  } catch (...) {
+    progress_->stepAside();
+    presenter_.ShowErrorReport({MessageOfCurrentException(), codePage_.toUtf8(source)});
+    return false;
+  }
 }
 
-// A folder stands for the ".txt" files directly inside it.
-void RunSession::convertSource(const std::string& path, ConversionContext& context) {
-  const std::optional<std::vector<std::string>> folderSources =
-      FolderSources(path, syntax_, collator_);
-  if (!folderSources) {
-    ConvertTextFile(CurrentConversionSettings(editors_, preferences_), path, context);
-    return;
+void RunSession::convertAll(const std::vector<std::string>& paths, std::string& source) {
+  // A folder stands for the ".txt" files directly inside it.  All are listed first, so that the
+  // progress knows how many sources the run has.
+  std::vector<RunInput> inputs;
+  std::size_t total = 0;
+  for (const std::string& path : paths) {
+    RunInput& input = inputs.emplace_back(RunInput{path, {path}, nullptr});
+    try {
+      if (auto folderSources = FolderSources(path, syntax_, collator_)) {
+        input.sources = std::move(*folderSources);
+      }
+    } catch (...) {
+      input.sources.clear();
+      input.listingFailure = std::current_exception();
+    }
+    total += input.sources.size();
   }
-  for (const std::string& source : *folderSources) {
-    ConvertTextFile(CurrentConversionSettings(editors_, preferences_), source, context);
+
+  CachingDirectoryLookup lookup;
+  RunPages pages(codePage_);
+  BoxesOverProgress boxes(presenter_, *progress_);
+  ConversionContext context{syntax_, lookup, boxes, processedFiles_, pages};
+  try {
+    // Stopped: the pages written so far stay, and the report lists them.
+    const auto stopped = [this] { return progress_->cancelled(); };
+    std::size_t done = 0;
+    for (const RunInput& input : inputs) {
+      if (stopped()) break;
+      source = input.path;
+      if (input.listingFailure) std::rethrow_exception(input.listingFailure);
+      for (const std::string& inputSource : input.sources) {
+        if (stopped()) break;
+        source = inputSource;
+        progress_->converting(done, total, codePage_.toUtf8(source));
+        ConvertTextFile(CurrentConversionSettings(editors_, preferences_), source, context);
+        ++done;
+      }
+    }
+    source.clear();
+  } catch (...) {
+    // The pages before the failure stay, as they would have had each gone in place at once;
+    // a failure to put one of them in place is the earlier fault and is the one reported, and
+    // it is not about the source being converted.
+    const std::string failedSource = std::exchange(source, {});
+    pages.putInPlace();
+    source = failedSource;
+    throw;
   }
+  pages.putInPlace();
+  progress_->stepAside();
+  FinishRun();
 }
 
 void RunSession::FinishRun() {

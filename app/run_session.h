@@ -5,6 +5,7 @@
 
 #include "app/message_presenter.h"
 #include "app/page_opener.h"
+#include "app/run_progress.h"
 #include "conversion/text_converter.h"
 #include "platform/code_page.h"
 #include "platform/collation.h"
@@ -37,6 +38,10 @@ class RunSession {
   // One run over dropped files, in the drop's order.
   void dropRun(const std::vector<std::string>& paths);
 
+  // Where the runs from now on show their progress and learn that the user stopped them.  It
+  // must outlive the runs.
+  void setProgress(RunProgress& progress) { progress_ = &progress; }
+
   // The end of a run: report, browser, and the list emptied.
   void FinishRun();
 
@@ -48,10 +53,13 @@ class RunSession {
   const std::vector<std::string>& processedFiles() const { return processedFiles_; }
 
  private:
-  // Converts `paths` in order and finishes the run.  False when an error ended it; the error has
-  // been reported and the run was not finished.
+  // Converts `paths` in order and finishes the run, also when the user stopped it.  False when
+  // an error ended it; the error has been reported, naming the source it happened in, and the
+  // run was not finished.
   bool convertAndFinish(const std::vector<std::string>& paths);
-  void convertSource(const std::string& path, ConversionContext& context);
+  // The conversions and the end of the run; `source` is kept on the path being converted, as
+  // the user named it.
+  void convertAll(const std::vector<std::string>& paths, std::string& source);
   void reportCreatedPages();
   std::string pagePathOf(const std::string& sourcePath) const;
 
@@ -62,6 +70,8 @@ class RunSession {
   PreferenceControls& preferences_;
   MessagePresenter& presenter_;
   PageOpener& opener_;
+  NoRunProgress noProgress_;
+  RunProgress* progress_ = &noProgress_;
   RememberedPaths paths_;
   std::vector<std::string> processedFiles_;
   bool programFolderMadeCurrent_ = false;

@@ -15,9 +15,9 @@ int TerminalPresenter::ShowMessageBox(const std::string& text, MessageKind kind,
   return DefaultResult(content.buttons);
 }
 
-void TerminalPresenter::ShowErrorReport(const std::string& message) {
+void TerminalPresenter::ShowErrorReport(const ErrorReport& report) {
   // Nothing is left to tell a failure to; the error itself already ends batch work with 1.
-  write(ContentOfErrorReport(message));
+  write(ContentOfErrorReport(report));
 }
 
 void TerminalPresenter::KeepInFront(bool) {}

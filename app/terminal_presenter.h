@@ -20,7 +20,7 @@ class TerminalPresenter : public MessagePresenter {
   TerminalPresenter(const CodePage& codePage, std::ostream& out, std::ostream& err);
 
   int ShowMessageBox(const std::string& text, MessageKind kind, int buttons) override;
-  void ShowErrorReport(const std::string& message) override;
+  void ShowErrorReport(const ErrorReport& report) override;
   // Nothing stands in front on a terminal.
   void KeepInFront(bool on) override;
 

@@ -7,6 +7,7 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFontMetrics>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -16,6 +17,7 @@
 #include <QUrl>
 
 #include "app/exception_message.h"
+#include "app/run_progress_box.h"
 #include "app/tfm_main_list_box.h"
 
 namespace folimor {
@@ -58,10 +60,12 @@ TfmMain::TfmMain(const ProgramServices& services, const std::string& programPath
       codePage_(services.codePage),
       fileDialogs_(services.fileDialogs),
       patternList_(services.collator),
-      patternListModel_(patternList_, services.codePage, kFontPixelSize),
+      patternListModel_(patternList_, services.codePage, QFontMetrics(windowFont()).lineSpacing()),
       presenter_(services.presenter),
       session_(services.codePage, services.collator, *this, *this, presenter_, services.opener) {
   createControls();
+  progressBox_ = new RunProgressBox(this, services.clock);
+  session_.setProgress(*progressBox_);
   connectHandlers();
   FormCreate(programPath);
 }
@@ -81,7 +85,7 @@ void TfmMain::runHandler(void (TfmMain::*handler)()) {
   try {
     (this->*handler)();
   } catch (...) {
-    presenter_.ShowErrorReport(MessageOfCurrentException());
+    presenter_.ShowErrorReport({MessageOfCurrentException(), {}});
   }
 }
 
@@ -147,6 +151,7 @@ void TfmMain::dropEvent(QDropEvent* event) {
 void TfmMain::WMDropFiles(const std::vector<std::string>& paths) {
   const QScopedValueRollback<bool> running(runInProgress_, true);
   WaitCursorPresenter::Run run(presenter_);
+  progressBox_->begin();
   session_.dropRun(paths);
 }
 

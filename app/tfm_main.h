@@ -14,7 +14,7 @@
 #include "settings/settings_editors.h"
 
 class QCheckBox;
-class QFileDialog;
+class QFont;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -26,6 +26,7 @@ namespace folimor {
 class Bevel;
 class ListBox;
 class RadioGroup;
+class RunProgressBox;
 class UpDown;
 
 // The program's only window: a fixed layout of two pages holding the conversion settings, the
@@ -96,8 +97,10 @@ class TfmMain : public QWidget, public SettingsEditors, public PreferenceControl
   std::string editorText(const QLineEdit* editor) const;
   void setEditorText(QLineEdit* editor, const std::string& text);
 
-  // The window's font height; rows of the rule list are as high.
+  // The window's font, "ＭＳ Ｐゴシック" or its stand-in at 12 pixels; rows of the rule list hold
+  // its whole height, descenders included.
   static constexpr int kFontPixelSize = 12;
+  static QFont windowFont();
 
   const CodePage& codePage_;
   FileDialogRunner& fileDialogs_;
@@ -105,10 +108,10 @@ class TfmMain : public QWidget, public SettingsEditors, public PreferenceControl
   PatternListModel patternListModel_;
   WaitCursorPresenter presenter_;
   RunSession session_;
+  RunProgressBox* progressBox_ = nullptr;
   bool runInProgress_ = false;
 
   // The window's components.
-  QFileDialog* OpenDialog1 = nullptr;
   QPushButton* btSave = nullptr;
   QTabWidget* PageControl1 = nullptr;
   QWidget* TabSheet1 = nullptr;
@@ -134,7 +137,6 @@ class TfmMain : public QWidget, public SettingsEditors, public PreferenceControl
   QLabel* Label1 = nullptr;
   QToolButton* SpeedButton1 = nullptr;
   QPushButton* btLoad = nullptr;
-  QFileDialog* SaveDialog1 = nullptr;
   QLineEdit* edFormatFile = nullptr;
   QLineEdit* edWqzFileName = nullptr;
   Bevel* Bevel2 = nullptr;

@@ -1,5 +1,4 @@
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -85,20 +84,14 @@ QPushButton* createButton(QWidget* parent, const char* name, const QRect& geomet
   return button;
 }
 
-QFileDialog* createFileDialog(QWidget* parent, const char* name) {
-  auto* dialog = new QFileDialog(parent);
-  dialog->setObjectName(QString::fromLatin1(name));
-  return dialog;
-}
+}  // namespace
 
-QFont windowFont(int pixelSize) {
+QFont TfmMain::windowFont() {
   QFont font(QStringList{QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
-  font.setPixelSize(pixelSize);
+  font.setPixelSize(kFontPixelSize);
   font.setWeight(QFont::Normal);
   return font;
 }
-
-}  // namespace
 
 void TfmMain::createControls() {
   setObjectName(QStringLiteral("fmMain"));
@@ -106,7 +99,7 @@ void TfmMain::createControls() {
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   setFixedSize(kClientSize);
-  setFont(windowFont(kFontPixelSize));
+  setFont(windowFont());
   QPalette buttonFace = palette();
   buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
   setPalette(buttonFace);
@@ -122,8 +115,6 @@ void TfmMain::createControls() {
 }
 
 void TfmMain::createWindowControls() {
-  OpenDialog1 = createFileDialog(this, "OpenDialog1");
-  SaveDialog1 = createFileDialog(this, "SaveDialog1");
   PageControl1 = placed(new QTabWidget(this), "PageControl1", {6, 8, 457, 241});
   btLoad = createButton(this, "btLoad", {309, 254, 75, 25}, QStringLiteral("読み込み"),
                         QStringLiteral("設定ﾌｧｲﾙを読み込みます"));

@@ -6,8 +6,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
+#include <QHeaderView>
 #include <QStringList>
+#include <QTreeView>
 
 #include "app/tfm_main.h"
 #include "platform/path_syntax.h"
@@ -45,9 +46,18 @@ QString openingFolder(const std::string& folder) {
   return QFileInfo(path).isDir() ? path : QDir::currentPath();
 }
 
-// Sets `dialog` up anew: Qt's own dialog everywhere, one file that need not exist, no question
-// before replacing a file, the file types shown by their names alone, opening in `folder` with an
-// empty file name.
+// The detail view's size, type and date columns as wide as their texts; the name takes the rest.
+void fitColumnsToContents(QFileDialog& dialog) {
+  auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  if (!view) return;
+  QHeaderView* header = view->header();
+  header->setStretchLastSection(false);
+  header->setSectionResizeMode(QHeaderView::ResizeToContents);
+  header->setSectionResizeMode(0, QHeaderView::Stretch);
+}
+
+// Sets `dialog` up: Qt's own dialog everywhere, one file that need not exist, no question before
+// replacing a file, the file types shown by their names alone, opening in `folder`.
 void prepare(QFileDialog& dialog, const FileDialogSetup& setup, const std::string& folder) {
   dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite |
                     QFileDialog::HideNameFilterDetails);
@@ -63,16 +73,14 @@ void prepare(QFileDialog& dialog, const FileDialogSetup& setup, const std::strin
   dialog.selectNameFilter(filters.front());
   dialog.setDirectory(openingFolder(folder));
   dialog.setSizeGripEnabled(true);
-  // The dialog keeps the name typed the time before; selecting an empty name leaves it there.
-  if (auto* fileName = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
-    fileName->clear();
-  }
+  fitColumnsToContents(dialog);
 }
 
-std::optional<std::string> chooseFile(FileDialogRunner& runner, QFileDialog& dialog,
+// Each use has a dialog of its own, so it starts with an empty file name.
+std::optional<std::string> chooseFile(FileDialogRunner& runner, QWidget* window, const char* name,
                                       const FileDialogSetup& setup, const std::string& folder) {
-  prepare(dialog, setup, folder);
-  return runner.run(dialog);
+  return ChooseWithNewDialog(runner, window, name,
+                             [&](QFileDialog& dialog) { prepare(dialog, setup, folder); });
 }
 
 }  // namespace
@@ -81,7 +89,7 @@ std::optional<std::string> chooseFile(FileDialogRunner& runner, QFileDialog& dia
 void TfmMain::SpeedButton1Click() {
   RememberedPaths& paths = session_.rememberedPaths();
   const std::optional<std::string> chosen =
-      chooseFile(fileDialogs_, *OpenDialog1, kTemplatePicker, paths.ModelFileDir);
+      chooseFile(fileDialogs_, this, "OpenDialog1", kTemplatePicker, paths.ModelFileDir);
   if (!chosen) return;
   setFieldText(SettingsField::ModelFile, *chosen);
   paths.ModelFileDir = PathSyntax::native(codePage_).folderOf(*chosen);
@@ -89,8 +97,8 @@ void TfmMain::SpeedButton1Click() {
 
 // "保存": the settings file in use is the chosen one, also when writing it fails.
 void TfmMain::btSaveClick() {
-  const std::optional<std::string> chosen =
-      chooseFile(fileDialogs_, *SaveDialog1, kSettingsSaver, session_.rememberedPaths().WqzFileDir);
+  const std::optional<std::string> chosen = chooseFile(
+      fileDialogs_, this, "SaveDialog1", kSettingsSaver, session_.rememberedPaths().WqzFileDir);
   if (!chosen) return;
   setWqzFileName(*chosen);
   SaveSettingsFile(*chosen, *this, codePage_);
@@ -100,7 +108,7 @@ void TfmMain::btSaveClick() {
 void TfmMain::btLoadClick() {
   RememberedPaths& paths = session_.rememberedPaths();
   const std::optional<std::string> chosen =
-      chooseFile(fileDialogs_, *OpenDialog1, kSettingsLoader, paths.WqzFileDir);
+      chooseFile(fileDialogs_, this, "OpenDialog1", kSettingsLoader, paths.WqzFileDir);
   if (!chosen) return;
   LoadSettingsFile(*chosen, *this, codePage_);
   setWqzFileName(*chosen);

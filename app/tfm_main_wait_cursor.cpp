@@ -29,9 +29,9 @@ int WaitCursorPresenter::ShowMessageBox(const std::string& text, MessageKind kin
   return presenter_.ShowMessageBox(text, kind, buttons);
 }
 
-void WaitCursorPresenter::ShowErrorReport(const std::string& message) {
+void WaitCursorPresenter::ShowErrorReport(const ErrorReport& report) {
   NormalCursorWhileOpen normalCursor(waiting_);
-  presenter_.ShowErrorReport(message);
+  presenter_.ShowErrorReport(report);
 }
 
 WaitCursorPresenter::Run::Run(WaitCursorPresenter& presenter) : presenter_(presenter) {

@@ -13,7 +13,7 @@ class WaitCursorPresenter : public MessagePresenter {
   explicit WaitCursorPresenter(MessagePresenter& presenter) : presenter_(presenter) {}
 
   int ShowMessageBox(const std::string& text, MessageKind kind, int buttons) override;
-  void ShowErrorReport(const std::string& message) override;
+  void ShowErrorReport(const ErrorReport& report) override;
   void KeepInFront(bool on) override { presenter_.KeepInFront(on); }
 
   // The wait cursor for the lifetime of one run.

@@ -62,7 +62,8 @@ TEST_F(BatchRunTest, ErrorIsPrintedAndEndsTheBatchWithStatusOne) {
 
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err, "Folimor ver1.1\n'' は数値ではありません.\n");
+  EXPECT_EQ(result.err, "Folimor ver1.1\n'' は数値ではありません.\n変換中のﾌｧｲﾙ: " +
+                            page("contents.txt") + "\n");
   EXPECT_FALSE(programFolder.exists("book/ch02.html"));
   EXPECT_EQ(programFolder.read("folimor.ini"), kPreferences);
 }
@@ -74,6 +75,43 @@ TEST_F(BatchRunTest, RelativeArgumentIsTakenFromTheProgramFolder) {
   EXPECT_EQ(result.out, "情報\n以下 1 個のﾌｧｲﾙを作成しました。\nbook/ch01.html\n");
   EXPECT_TRUE(programFolder.exists("book/ch01.html"));
   EXPECT_TRUE(std::filesystem::is_empty(workFolder.path()));
+}
+
+// The error names the source as it was given: relative, or inside a folder given as the source.
+TEST_F(BatchRunTest, ErrorNamesTheSourceAsTheUserGaveIt) {
+  programFolder.write("book/第01章.txt", "No page number\r\n");
+  const struct {
+    std::string argument;
+    std::string named;
+  } cases[] = {
+      {"book/第01章.txt", "book/第01章.txt"},
+      {"book", "book/第01章.txt"},
+      {page("第01章.txt"), page("第01章.txt")},
+  };
+  for (const auto& testCase : cases) {
+    SCOPED_TRACE(testCase.argument);
+    const ProgramResult result = run({testCase.argument});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err,
+              "Folimor ver1.1\n'' は数値ではありません.\n変換中のﾌｧｲﾙ: " + testCase.named + "\n");
+  }
+}
+
+// On a terminal the run shows one line that it rewrites and wipes before the report; the
+// tests above show that nothing of it reaches standard error when that is not a terminal.
+TEST_F(BatchRunTest, OnATerminalAProgressLineIsShownAndWipedBeforeTheReport) {
+  const std::string terminal =
+      RunProgramOnTerminal(programFolder.file("folimor"), {page("ch01.txt"), page("ch02.txt")},
+                           workFolder.path(), runtimeFolder.path());
+
+  const std::string wipe = "\r\x1b[K";
+  const std::string line = wipe + "変換中 0/2: " + page("ch01.txt");
+  const std::string report = "情報\r\n以下 2 個のﾌｧｲﾙを作成しました。\r\n";
+  EXPECT_EQ(terminal.find(line), 0u) << terminal;
+  const std::size_t reportAt = terminal.find(report);
+  ASSERT_NE(reportAt, std::string::npos) << terminal;
+  EXPECT_EQ(terminal.rfind(wipe, reportAt), reportAt - wipe.size()) << terminal;
+  EXPECT_TRUE(programFolder.exists("book/ch02.html"));
 }
 
 TEST_F(BatchRunTest, ArgumentsThatAreNoTextFilesArePassedOverSilently) {
@@ -100,7 +138,8 @@ TEST_F(BatchRunTest, ADeviceAsASourceIsRefusedWithoutBeingRead) {
   const ProgramResult result = run({page("ch03.txt")});
 
   EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(result.err, "Folimor ver1.1\nファイルへのアクセスが拒否されました.\n");
+  EXPECT_EQ(result.err, "Folimor ver1.1\nファイルへのアクセスが拒否されました.\n変換中のﾌｧｲﾙ: " +
+                            page("ch03.txt") + "\n");
   EXPECT_FALSE(programFolder.exists("book/ch03.html"));
 }
 

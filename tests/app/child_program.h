@@ -1,6 +1,12 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
 
 #include <QByteArray>
 #include <QFile>
@@ -58,6 +64,55 @@ inline ProgramResult RunProgram(const std::string& program,
   result.out = process.readAllStandardOutput().toStdString();
   result.err = process.readAllStandardError().toStdString();
   return result;
+}
+
+// Starts `program` as RunProgram does, but on a terminal of 80 columns that takes both its
+// standard output and standard error; gives all it wrote there (the terminal makes each "\n"
+// "\r\n").
+inline std::string RunProgramOnTerminal(const std::string& program,
+                                        const std::vector<std::string>& arguments,
+                                        const std::string& workFolder,
+                                        const std::string& runtimeFolder) {
+  std::vector<char*> argv;
+  std::vector<std::string> strings = {program};
+  strings.insert(strings.end(), arguments.begin(), arguments.end());
+  for (std::string& text : strings) argv.push_back(text.data());
+  argv.push_back(nullptr);
+  winsize size{};
+  size.ws_row = 24;
+  size.ws_col = 80;
+  int terminal = -1;
+  const pid_t child = forkpty(&terminal, nullptr, nullptr, &size);
+  if (child == 0) {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+      unsetenv(variable);
+    }
+    setenv("LC_ALL", "C.UTF-8", 1);
+    setenv("XDG_RUNTIME_DIR", runtimeFolder.c_str(), 1);
+    if (chdir(workFolder.c_str()) == 0) execv(program.c_str(), argv.data());
+    _exit(127);
+  }
+  std::string written;
+  if (child < 0) {
+    ADD_FAILURE() << "no terminal for the program";
+    return written;
+  }
+  char buffer[4096];
+  for (;;) {
+    const ssize_t count = read(terminal, buffer, sizeof buffer);
+    if (count > 0) {
+      written.append(buffer, static_cast<std::size_t>(count));
+    } else if (count < 0 && errno == EINTR) {
+      continue;
+    } else {
+      break;  // EIO: the program has closed the terminal
+    }
+  }
+  close(terminal);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status));
+  return written;
 }
 
 }  // namespace folimor

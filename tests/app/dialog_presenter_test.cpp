@@ -35,7 +35,7 @@ TEST(DialogPresenterTest, ErrorReportIsAStopBoxWithTheTitleAndOk) {
   DialogPresenter presenter;
   AnswerModalBox(
       [&presenter] {
-        presenter.ShowErrorReport("ファイルが見つかりません");
+        presenter.ShowErrorReport({"ファイルが見つかりません", {}});
         return 0;
       },
       [](QDialog& box) {

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QtTest/QTest>
 #include <algorithm>
@@ -184,6 +186,41 @@ TEST(MessageBoxDialogTest, BoxIsAFixedApplicationModalDialogCentredOnTheScreen) 
                    EXPECT_LE((shown.frameGeometry().center() - screenCentre).manhattanLength(), 1);
                    QTest::keyClick(&shown, Qt::Key_Return);
                  });
+}
+
+// The report of a long run: its text scrolls inside the box, which keeps to the screen's
+// available area with its button in reach; a short text needs no scroll bar.
+TEST(MessageBoxDialogTest, BoxKeepsToTheScreenAndItsTextScrollsInside) {
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  std::string longReport = "以下 80 個のﾌｧｲﾙを作成しました。";
+  for (int page = 1; page <= 80; ++page) {
+    longReport += "\r\n/home/me/novel/chapter" + std::to_string(page) + ".html";
+  }
+  const struct {
+    std::string text;
+    bool scrolls;
+  } cases[] = {{longReport, true}, {"以下 1 個のﾌｧｲﾙを作成しました。\r\n/a.html", false}};
+  for (const auto& testCase : cases) {
+    SCOPED_TRACE(testCase.scrolls);
+    MessageBoxDialog box(ContentOfMessageBox(testCase.text, MessageKind::Information, mbOK));
+    const int answer = AnswerModalBox(
+        [&box] { return box.exec(); },
+        [&](QDialog& shown) {
+          EXPECT_TRUE(available.contains(shown.frameGeometry())) << available.height();
+          EXPECT_LE((shown.frameGeometry().center() - available.center()).manhattanLength(), 1);
+          auto* area = shown.findChild<QScrollArea*>(QStringLiteral("textArea"));
+          ASSERT_NE(area, nullptr);
+          EXPECT_EQ(area->verticalScrollBar()->isVisible(), testCase.scrolls);
+          EXPECT_EQ(area->verticalScrollBar()->maximum() > 0, testCase.scrolls);
+          // Every line is there, to be scrolled to.
+          EXPECT_EQ(TextLabel(shown)->text(), TextWithLineBreaks(testCase.text));
+          QPushButton* ok = ButtonsInRow(shown).front();
+          EXPECT_TRUE(ok->isVisible());
+          EXPECT_TRUE(shown.rect().contains(QRect(ok->mapTo(&shown, QPoint()), ok->size())));
+          QTest::mouseClick(ok, Qt::LeftButton);
+        });
+    EXPECT_EQ(answer, mrOk);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/error_report.h"
 #include "app/message_presenter.h"
 #include "tests/support/recording_message_boxes.h"
 
@@ -21,9 +22,13 @@ class RecordingPresenter : public testing::RecordingMessageBoxesFor<MessagePrese
     return answer;
   }
 
-  void ShowErrorReport(const std::string& message) override {
-    errorReports.push_back(message);
-    events.push_back("error: " + message);
+  // Records the message, and on a line of its own the report's line naming the source, if any.
+  void ShowErrorReport(const ErrorReport& report) override {
+    const std::string recorded =
+        report.source.empty() ? report.message
+                              : report.message + "\n" + SourceLineOfErrorReport(report.source);
+    errorReports.push_back(recorded);
+    events.push_back("error: " + recorded);
   }
 
   void KeepInFront(bool on) override { events.push_back(on ? "front on" : "front off"); }

@@ -64,12 +64,14 @@ TEST_F(TerminalPresenterTest, BoxGoesToItsStreamAndIsAnsweredAsEnterWould) {
 TEST_F(TerminalPresenterTest, ErrorReportGoesToStandardErrorWithTheTitle) {
   const CodePage utf8("UTF-8");
   TerminalPresenter presenter(utf8, out, err);
-  presenter.ShowErrorReport("ファイルが見つかりません");
-  presenter.ShowErrorReport("I/O エラー (32)");
+  presenter.ShowErrorReport({"ファイルが見つかりません", {}});
+  presenter.ShowErrorReport({"I/O エラー (32)", {}});
+  presenter.ShowErrorReport({"'' は数値ではありません", "/本/第01章.txt"});
   EXPECT_EQ(errBuffer.str(),
-            "Folimor ver1.1\nファイルが見つかりません.\nFolimor ver1.1\nI/O エラー (32)\n");
+            "Folimor ver1.1\nファイルが見つかりません.\nFolimor ver1.1\nI/O エラー (32)\n"
+            "Folimor ver1.1\n'' は数値ではありません.\n変換中のﾌｧｲﾙ: /本/第01章.txt\n");
   EXPECT_EQ(outBuffer.str(), "");
-  EXPECT_EQ(errBuffer.flushes, 2);
+  EXPECT_EQ(errBuffer.flushes, 3);
 }
 
 TEST_F(TerminalPresenterTest, OutputIsInTheCodePage) {
@@ -100,7 +102,7 @@ TEST_F(TerminalPresenterTest, ABoxThatCannotBeWrittenIsAnErrorAndAnErrorReportIs
               presenter.ShowMessageBox("雛形ﾌｧｲﾙを指定して下さい。", MessageKind::Warning, mbOK);
             }),
             "ストリームへの書き込みエラー");
-  EXPECT_NO_THROW(presenter.ShowErrorReport("ストリームへの書き込みエラー"));
+  EXPECT_NO_THROW(presenter.ShowErrorReport({"ストリームへの書き込みエラー", {}}));
 }
 
 }  // namespace

@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QUrl>
+
+#include "app/run_progress_box.h"
 
 #include "tests/app/window_fixture.h"
 
@@ -28,6 +35,8 @@ class WindowDropTest : public WindowTest {
     folder.write("page.html", "<p>%BODY%</p>");
     folder.write("default.wqz",
                  "[Pattern]\r\nModelFile=" + folder.file("page.html") + "\r\nBody=%BODY%\r\n");
+    // Each look at the clock finds it `tick` later; time stands still unless a test says so.
+    services.clock = [this] { return now += tick; };
     startActive();
   }
 
@@ -40,6 +49,9 @@ class WindowDropTest : public WindowTest {
     }
     return urls;
   }
+
+  std::chrono::steady_clock::time_point now;
+  std::chrono::milliseconds tick{0};
 
   std::string reportOf(const std::vector<std::string>& pages) const {
     std::string report = "以下 " + std::to_string(pages.size()) + " 個のﾌｧｲﾙを作成しました。";
@@ -80,7 +92,9 @@ TEST_F(WindowDropTest, DroppedPathsArriveWhole) {
 
 TEST_F(WindowDropTest, ErrorEndsTheDropRunAndTheWindowStaysUsable) {
   EXPECT_TRUE(dropOn("edLine", sources({"p1.txt", "notes.txt", "p3.txt"})));
-  EXPECT_EQ(presenter.errorReports, std::vector<std::string>{"'' は数値ではありません"});
+  EXPECT_EQ(presenter.errorReports,
+            std::vector<std::string>{"'' は数値ではありません\n変換中のﾌｧｲﾙ: " +
+                                     folder.file("notes.txt")});
   EXPECT_TRUE(folder.exists("p1.html"));
   EXPECT_FALSE(folder.exists("p3.html"));
   EXPECT_TRUE(presenter.boxes.empty());
@@ -151,6 +165,82 @@ TEST_F(WindowDropTest, OnlyLocalFilesAreTaken) {
   ASSERT_EQ(presenter.boxes.size(), 1u);
   EXPECT_EQ(presenter.boxes[0].text, reportOf({"ch01.html"}));
   EXPECT_EQ(control<QLineEdit>("edBody")->text(), "%BODY%");
+}
+
+// What the progress box showed each time it came up.
+class ProgressBoxWatch : public QObject {
+ public:
+  explicit ProgressBoxWatch(RunProgressBox* box) : box_(box) { box_->installEventFilter(this); }
+  std::vector<QString> shown;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      shown.push_back(box_->findChild<QLabel*>("count")->text() + " | " +
+                      box_->findChild<QLabel*>("source")->text());
+    }
+    return false;
+  }
+
+ private:
+  RunProgressBox* box_;
+};
+
+TEST_F(WindowDropTest, ProgressBoxComesUpOnlyOnceARunHasLastedHalfASecond) {
+  auto* box = window->findChild<RunProgressBox*>("progressBox");
+  ASSERT_NE(box, nullptr);
+  const struct {
+    std::chrono::milliseconds tick;
+    std::vector<QString> shown;
+  } cases[] = {
+      // Begin, then one look per source: 5 x 90 ms stay under half a second.
+      {std::chrono::milliseconds(90), {}},
+      // At the third source 600 ms have passed: it shows, and stays up to date.
+      {std::chrono::milliseconds(200),
+       {"ﾌｧｲﾙを変換しています… 2 / 5 | " + QString::fromStdString(folder.file("p3.txt"))}},
+  };
+  for (const auto& testCase : cases) {
+    SCOPED_TRACE(testCase.tick.count());
+    tick = testCase.tick;
+    ProgressBoxWatch watch(box);
+    std::vector<bool> boxUpWithReport;
+    presenter.whileShown = [&] { boxUpWithReport.push_back(box->isVisible()); };
+    presenter.boxes.clear();
+    EXPECT_TRUE(dropOn("edBody", sources({"p1.txt", "p2.txt", "p3.txt", "p4.txt", "p5.txt"})));
+    EXPECT_EQ(watch.shown, testCase.shown);
+    EXPECT_EQ(boxUpWithReport, std::vector<bool>{false});
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text,
+              reportOf({"p1.html", "p2.html", "p3.html", "p4.html", "p5.html"}));
+  }
+}
+
+TEST_F(WindowDropTest, CancellingStopsAfterThePageBeingWrittenAndReportsThePagesWritten) {
+  auto* box = window->findChild<RunProgressBox*>("progressBox");
+  ASSERT_NE(box, nullptr);
+  tick = std::chrono::milliseconds(200);
+  // The box's first chance to take a click comes as it shows, before the third source.
+  QTimer::singleShot(0, box, [box] {
+    auto* cancel = box->findChild<QPushButton*>("cancel");
+    ASSERT_TRUE(box->isVisible());
+    QTest::mouseClick(cancel, Qt::LeftButton);
+  });
+  EXPECT_TRUE(dropOn("edBody", sources({"p1.txt", "p2.txt", "p3.txt", "p4.txt", "p5.txt"})));
+  EXPECT_TRUE(folder.exists("p3.html"));
+  EXPECT_FALSE(folder.exists("p4.html"));
+  EXPECT_FALSE(folder.exists("p5.html"));
+  EXPECT_TRUE(presenter.errorReports.empty());
+  ASSERT_EQ(presenter.boxes.size(), 1u);
+  EXPECT_EQ(presenter.boxes[0].text, reportOf({"p1.html", "p2.html", "p3.html"}));
+  EXPECT_EQ(opener.opened, std::vector<std::string>{folder.file("p1.html")});
+  EXPECT_FALSE(box->isVisible());
+
+  // The next run is not stopped.
+  tick = std::chrono::milliseconds(0);
+  presenter.boxes.clear();
+  EXPECT_TRUE(dropOn("edBody", sources({"p4.txt", "p5.txt"})));
+  ASSERT_EQ(presenter.boxes.size(), 1u);
+  EXPECT_EQ(presenter.boxes[0].text, reportOf({"p4.html", "p5.html"}));
 }
 
 }  // namespace

@@ -33,9 +33,9 @@ class WatchingPresenter : public RecordingPresenter {
     if (whileShown) whileShown();
     return RecordingPresenter::ShowMessageBox(text, kind, buttons);
   }
-  void ShowErrorReport(const std::string& message) override {
+  void ShowErrorReport(const ErrorReport& report) override {
     if (whileShown) whileShown();
-    RecordingPresenter::ShowErrorReport(message);
+    RecordingPresenter::ShowErrorReport(report);
   }
   std::function<void()> whileShown;
 };

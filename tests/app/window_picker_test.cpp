@@ -4,10 +4,16 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include "app/tfm_main_list_box.h"
 #include "platform/current_folder.h"
@@ -252,6 +258,93 @@ TEST_F(WindowPickerTest, RealDialogsGiveANameTypedWithoutExtensionTheirOwn) {
     EXPECT_EQ(seen[index].fileName, "");
   }
   EXPECT_TRUE(presenter.errorReports.empty());
+}
+
+// Answers a real dialog as the user does when the name completion helps: types the name of a file
+// in the dialog's folder, waits for the completion list to show it, and presses Enter.
+ScriptedFileDialogs::Answer typeCompletedName(const QString& name, bool& completionShown) {
+  return [name, &completionShown](QFileDialog& dialog) {
+    QTimer::singleShot(0, &dialog, [&dialog, &completionShown, name] {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+      auto* fileName = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      ASSERT_NE(fileName, nullptr);
+      ASSERT_NE(fileName->completer(), nullptr);
+      QAbstractItemView* completions = fileName->completer()->popup();
+      // The folder is listed in the background; a name typed before that completes nothing.
+      for (int attempt = 0; attempt < 20 && !completions->isVisible(); ++attempt) {
+        fileName->clear();
+        QTest::keyClicks(fileName, name);
+        if (QTest::qWaitFor([completions] { return completions->isVisible(); }, 250)) break;
+      }
+      completionShown = completions->isVisible();
+      QTest::keyClick(completions->isVisible() ? static_cast<QWidget*>(completions) : fileName,
+                      Qt::Key_Return);
+      if (!QTest::qWaitFor([&dialog] { return !dialog.isVisible(); })) {
+        ADD_FAILURE() << "the dialog is still open";
+        dialog.reject();
+      }
+    });
+    return ModalFileDialogRunner().run(dialog);
+  };
+}
+
+TEST_F(WindowPickerTest, FirstClickAfterADialogThatCompletedANameIsTaken) {
+  folder.write("templates/page.html", "<html></html>");
+  folder.write("settings/novel.wqz", "");
+  const struct {
+    const char* button;
+    const char* name;
+    QString chosen;
+  } uses[] = {
+      {"SpeedButton1", "page.html", path("templates/page.html")},
+      {"btLoad", "novel.wqz", path("settings/novel.wqz")},
+      {"btSave", "novel.wqz", path("settings/novel.wqz")},
+  };
+  for (const auto& use : uses) {
+    SCOPED_TRACE(use.button);
+    bool completionShown = false;
+    fileDialogs.answers = {typeCompletedName(use.name, completionShown)};
+    click(use.button);
+    EXPECT_TRUE(completionShown);
+    EXPECT_EQ(
+        use.button == std::string("SpeedButton1") ? text("edFormatFile") : text("edWqzFileName"),
+        use.chosen);
+
+    // One click on 保存 brings its dialog up (and cancels it).
+    fileDialogs.shown.clear();
+    QWidget* save = control("btSave");
+    QTest::mouseClick(save, Qt::LeftButton, {}, save->rect().center());
+    EXPECT_EQ(fileDialogs.shown.size(), 1u);
+  }
+  EXPECT_TRUE(presenter.errorReports.empty());
+}
+
+TEST_F(WindowPickerTest, DetailColumnsFitTheirTexts) {
+  folder.write("settings/a book with a long name.wqz", std::string(176, 'x'));
+  QTreeView* details = nullptr;
+  std::vector<int> cut;
+  fileDialogs.answers = {[&details, &cut](QFileDialog& dialog) -> std::optional<std::string> {
+    dialog.show();
+    details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* files = dialog.findChild<QFileSystemModel*>();
+    if (!details || !files) return std::nullopt;
+    const QModelIndex listed = files->index(dialog.directory().absolutePath());
+    if (!QTest::qWaitFor([&] { return files->rowCount(listed) == 1; })) return std::nullopt;
+    QApplication::processEvents();
+    // The view cuts a text that does not fit between the cell's margins.
+    const int margins =
+        2 * (details->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, details) + 1);
+    for (int column = 1; column < details->header()->count(); ++column) {
+      const QModelIndex cell = files->index(0, column, listed);
+      const int textWidth = details->fontMetrics().horizontalAdvance(cell.data().toString());
+      if (details->visualRect(cell).width() < textWidth + margins) cut.push_back(column);
+    }
+    dialog.reject();
+    return std::nullopt;
+  }};
+  click("btLoad");
+  ASSERT_NE(details, nullptr);
+  EXPECT_EQ(cut, std::vector<int>{});
 }
 
 }  // namespace

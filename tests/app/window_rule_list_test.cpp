@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <QFontMetrics>
+#include <QImage>
 #include <QListView>
 #include <QScrollBar>
 #include <QTest>
@@ -61,7 +63,8 @@ TEST_F(WindowRuleListTest, SelectionStaysOnItsRuleUntilThatRuleGoes) {
 TEST_F(WindowRuleListTest, RowsAreAsHighAsTheFontAndLongLabelsAreCutNotScrolled) {
   TPatternList& rules = window->patternList();
   rules.AddPattern("%A_LABEL_FAR_WIDER_THAN_THE_LIST%", 0, 1, "");
-  EXPECT_EQ(list->visualRect(list->model()->index(0, 0)).height(), 12);
+  EXPECT_EQ(list->visualRect(list->model()->index(0, 0)).height(),
+            QFontMetrics(list->font()).lineSpacing());
   EXPECT_EQ(list->textElideMode(), Qt::ElideNone);
   EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
   EXPECT_FALSE(list->verticalScrollBar()->isVisible());
@@ -71,6 +74,32 @@ TEST_F(WindowRuleListTest, RowsAreAsHighAsTheFontAndLongLabelsAreCutNotScrolled)
   QApplication::processEvents();
   EXPECT_TRUE(list->verticalScrollBar()->isVisible());
   EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+}
+
+// The number of pixels in `area` of the list that differ from the list's background.
+int inkIn(QListView* list, const QRect& area) {
+  const QImage image = list->viewport()->grab(area).toImage();
+  const QRgb background = list->viewport()->palette().color(QPalette::Base).rgb();
+  int ink = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) ink += image.pixel(x, y) != background ? 1 : 0;
+  }
+  return ink;
+}
+
+TEST_F(WindowRuleListTest, RowsHoldDescendersAndUnderscores) {
+  TPatternList& rules = window->patternList();
+  rules.Clear();
+  for (const char* label : {"_", "gjpqy", "%A_B%"}) rules.AddPattern(label, 0, 1, "");
+  const QFontMetrics metrics(list->font());
+  for (int row = 0; row < rules.Count(); ++row) {
+    const std::string label = rules.LabelAt(row);
+    SCOPED_TRACE(label);
+    const QRect rowRect = list->visualRect(list->model()->index(row, 0));
+    EXPECT_GE(rowRect.height(), metrics.ascent() + metrics.descent());
+  }
+  // The underscore alone is below the baseline: drawn, not cut away.
+  EXPECT_GT(inkIn(list, list->visualRect(list->model()->index(rules.IndexOfLabel("_"), 0))), 0);
 }
 
 TEST(PatternListModelTest, ShowsLabelsFromTheCodePage) {
