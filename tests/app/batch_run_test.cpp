@@ -201,7 +201,8 @@ TEST_F(BatchRunTest, StandardErrorHoldsOnlyTheProgramsOwnLines) {
   programFolder.write("book/contents.txt", "No page number\r\n");
   const ProgramResult failed = runWithoutSession("book/contents.txt");
   EXPECT_EQ(failed.exitCode, 1);
-  EXPECT_EQ(failed.err, "Folimor ver1.1\n'' は数値ではありません.\n");
+  EXPECT_EQ(failed.err,
+            "Folimor ver1.1\n'' は数値ではありません.\n変換中のﾌｧｲﾙ: book/contents.txt\n");
 }
 
 }  // namespace
