@@ -7,6 +7,7 @@
 #include "tests/app/recording_presenter.h"
 #include "tests/app/recording_url_handler.h"
 #include "tests/support/current_folder.h"
+#include "tests/support/settings_in_use.h"
 #include "tests/support/temp_folder.h"
 
 namespace folimor {
@@ -17,10 +18,7 @@ namespace {
 TEST(BatchPageOpeningTest, RelativeArgumentOpensItsPageByItsWholePath) {
   const testing::TempFolder programFolder;
   programFolder.write("folimor.ini", "[Option]\r\nFinishAndBrowser=1\r\n");
-  programFolder.write("template.html", "<html>%BODY%</html>");
-  programFolder.write(
-      "default.wqz",
-      "[Pattern]\r\nModelFile=" + programFolder.file("template.html") + "\r\nBody=%BODY%\r\n");
+  testing::WriteSettingsInUse(programFolder);
   programFolder.write("book/ch01.txt", "First page\r\n");
   const CodePage codePage{"UTF-8"};
   const Collator collator{codePage, "C"};

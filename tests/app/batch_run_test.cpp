@@ -8,6 +8,7 @@
 
 #include "app/command_line.h"
 #include "tests/app/child_program.h"
+#include "tests/support/settings_in_use.h"
 #include "tests/support/temp_folder.h"
 
 namespace folimor {
@@ -21,10 +22,7 @@ class BatchRunTest : public ::testing::Test {
   BatchRunTest() {
     std::filesystem::copy_file(FOLIMOR_EXECUTABLE, programFolder.file("folimor"));
     programFolder.write("folimor.ini", kPreferences);
-    programFolder.write("template.html", "<html>%BODY%</html>");
-    programFolder.write(
-        "default.wqz",
-        "[Pattern]\r\nModelFile=" + programFolder.file("template.html") + "\r\nBody=%BODY%\r\n");
+    testing::WriteSettingsInUse(programFolder);
     programFolder.write("book/ch01.txt", "First page\r\n");
     programFolder.write("book/ch02.txt", "Second page\r\n");
   }

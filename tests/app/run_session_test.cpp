@@ -19,6 +19,8 @@
 #include "tests/support/current_folder.h"
 #include "tests/support/fake_preference_controls.h"
 #include "tests/support/fake_settings_editors.h"
+#include "tests/support/run_report.h"
+#include "tests/support/settings_in_use.h"
 #include "tests/support/temp_folder.h"
 
 namespace folimor {
@@ -27,6 +29,8 @@ namespace {
 using Outcome = RunSession::StartOutcome;
 using testing::FakePreferenceControls;
 using testing::FakeSettingsEditors;
+using testing::ReportOf;
+using testing::WriteSettingsInUse;
 
 // One program's worth of collaborators around a run session.
 struct Program {
@@ -40,24 +44,12 @@ struct Program {
   RunSession session;
 };
 
-std::string reportOf(const std::string& countLine, const std::vector<std::string>& pages) {
-  std::string text = countLine;
-  for (const std::string& page : pages) text += "\r\n" + page;
-  return text;
-}
-
 // A book folder that also holds the program: the program's path, its settings file in use
 // (default.wqz, naming a template that exists) and the book's sources all lie in one folder.
 // Start-up changes the current folder, so the test's own is restored at the end.
 class RunSessionTest : public ::testing::Test {
  protected:
   std::string programPath() const { return folder.file("folimor"); }
-
-  void writeSettingsInUse(const std::string& extraLines = "") {
-    folder.write("template.html", "<html>%BODY%</html>");
-    folder.write("default.wqz", "[Pattern]\r\nModelFile=" + folder.file("template.html") +
-                                    "\r\nBody=%BODY%\r\n" + extraLines);
-  }
 
   // Writes the sources and gives their full paths.
   std::vector<std::string> sources(const std::vector<std::string>& names) const {
@@ -66,12 +58,6 @@ class RunSessionTest : public ::testing::Test {
       if (!folder.exists(name)) folder.write(name, "A line of " + name + "\r\n");
       paths.push_back(folder.file(name));
     }
-    return paths;
-  }
-
-  std::vector<std::string> inFolder(const std::vector<std::string>& names) const {
-    std::vector<std::string> paths;
-    for (const std::string& name : names) paths.push_back(folder.file(name));
     return paths;
   }
 
@@ -95,35 +81,30 @@ class RunSessionTest : public ::testing::Test {
 TEST_F(RunSessionTest, ReportListsEveryCreatedPageInCollationOrderAndOpensTheFirst) {
   struct Case {
     std::vector<std::string> dropped;
-    std::string countLine;
     std::vector<std::string> listed;
   };
   const Case cases[] = {
-      {{"b01.txt", "A02.txt", "a01.txt"},
-       "以下 3 個のﾌｧｲﾙを作成しました。",
-       {"a01.html", "A02.html", "b01.html"}},
-      {{"p9.txt", "p10.txt"}, "以下 2 個のﾌｧｲﾙを作成しました。", {"p10.html", "p9.html"}},
-      {{"ch01.txt", "ch02.TXT", "ch01.txt"},
-       "以下 3 個のﾌｧｲﾙを作成しました。",
-       {"ch01.html", "ch01.html", "ch02.html"}},
+      {{"b01.txt", "A02.txt", "a01.txt"}, {"a01.html", "A02.html", "b01.html"}},
+      {{"p9.txt", "p10.txt"}, {"p10.html", "p9.html"}},
+      {{"ch01.txt", "ch02.TXT", "ch01.txt"}, {"ch01.html", "ch01.html", "ch02.html"}},
   };
-  writeSettingsInUse();
+  WriteSettingsInUse(folder);
   startInteractive(program);
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.countLine + " " + c.listed.front());
+    SCOPED_TRACE(c.listed.front());
     program.presenter.events.clear();
     program.presenter.boxes.clear();
     program.opener.opened.clear();
 
     program.session.dropRun(sources(c.dropped));
 
-    const std::string report = reportOf(c.countLine, inFolder(c.listed));
+    const std::string report = ReportOf(folder.files(c.listed));
     EXPECT_EQ(program.presenter.events,
               (std::vector<std::string>{"front on", "box: " + report, "front off"}));
     ASSERT_EQ(program.presenter.boxes.size(), 1u);
     EXPECT_EQ(program.presenter.boxes[0].kind, MessageKind::Information);
     EXPECT_EQ(program.presenter.boxes[0].buttons, mbOK);
-    EXPECT_EQ(program.opener.opened, inFolder({c.listed.front()}));
+    EXPECT_EQ(program.opener.opened, folder.files({c.listed.front()}));
     EXPECT_TRUE(program.session.processedFiles().empty());
     for (const std::string& page : c.listed) EXPECT_TRUE(folder.exists(page)) << page;
   }
@@ -136,16 +117,15 @@ TEST_F(RunSessionTest, EndOfRunOptionsDecideReportAndBrowser) {
     std::vector<std::string> events;
     std::vector<std::string> opened;
   };
-  const std::string report =
-      reportOf("以下 2 個のﾌｧｲﾙを作成しました。", inFolder({"ch01.html", "ch02.html"}));
+  const std::string report = ReportOf(folder.files({"ch01.html", "ch02.html"}));
   const std::vector<std::string> boxShown = {"front on", "box: " + report, "front off"};
   const Case cases[] = {
-      {true, true, boxShown, inFolder({"ch01.html"})},
-      {false, true, {}, inFolder({"ch02.html"})},  // the first page converted
+      {true, true, boxShown, folder.files({"ch01.html"})},
+      {false, true, {}, folder.files({"ch02.html"})},  // the first page converted
       {true, false, boxShown, {}},
       {false, false, {}, {}},
   };
-  writeSettingsInUse();
+  WriteSettingsInUse(folder);
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "report " << c.report << ", browser " << c.browser);
     Program fresh(codePage, collator);
@@ -176,7 +156,7 @@ TEST_F(RunSessionTest, RubyOptionFromThePreferencesServesBatchAndDropAlike) {
       {"[Option]\r\nAozoraRuby=1\r\n", true, ruby},
       {"[Option]\r\nAozoraRuby=1\r\n", false, ruby},
   };
-  writeSettingsInUse();
+  WriteSettingsInUse(folder);
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.preferences << (c.batch ? "batch" : "drop"));
     folder.write("folimor.ini", c.preferences);
@@ -209,7 +189,7 @@ TEST_F(RunSessionTest, MissingTemplateWarnsForEachFileAndFinishesNothing) {
 }
 
 TEST_F(RunSessionTest, ErrorEndsTheDropRunAndLeavesNothingForTheNextRun) {
-  writeSettingsInUse();
+  WriteSettingsInUse(folder);
   startInteractive(program);
 
   program.session.dropRun(sources({"ch01.txt", "nonumber.txt", "ch03.txt"}));
@@ -224,9 +204,8 @@ TEST_F(RunSessionTest, ErrorEndsTheDropRunAndLeavesNothingForTheNextRun) {
   program.session.dropRun(sources({"ch05.txt"}));
 
   ASSERT_EQ(program.presenter.boxes.size(), 1u);
-  EXPECT_EQ(program.presenter.boxes[0].text,
-            reportOf("以下 1 個のﾌｧｲﾙを作成しました。", inFolder({"ch05.html"})));
-  EXPECT_EQ(program.opener.opened, inFolder({"ch05.html"}));
+  EXPECT_EQ(program.presenter.boxes[0].text, ReportOf(folder.files({"ch05.html"})));
+  EXPECT_EQ(program.opener.opened, folder.files({"ch05.html"}));
 }
 
 TEST_F(RunSessionTest, AnyFailureReachesTheErrorReportAsAJapaneseMessage) {
@@ -239,7 +218,7 @@ TEST_F(RunSessionTest, AnyFailureReachesTheErrorReportAsAJapaneseMessage) {
        "予期しないエラーが発生しました"},
       {std::make_exception_ptr(42), "予期しないエラーが発生しました"},
   };
-  writeSettingsInUse();
+  WriteSettingsInUse(folder);
   startInteractive(program);
   for (const auto& [failure, message] : cases) {
     program.presenter.errorReports.clear();
@@ -252,7 +231,7 @@ TEST_F(RunSessionTest, AnyFailureReachesTheErrorReportAsAJapaneseMessage) {
 }
 
 TEST_F(RunSessionTest, EmptyArgumentsCountAsNone) {
-  writeSettingsInUse();
+  WriteSettingsInUse(folder);
 
   EXPECT_EQ(program.session.startUp(programPath(), {"", ""}), Outcome::ShowWindow);
 
@@ -261,7 +240,7 @@ TEST_F(RunSessionTest, EmptyArgumentsCountAsNone) {
 }
 
 TEST_F(RunSessionTest, BatchConvertsArgumentsRelativeToTheProgramFolder) {
-  writeSettingsInUse();
+  WriteSettingsInUse(folder);
   sources({"ch01.txt", "ch02.txt"});
   folder.write("notes.md", "not a page");
 
@@ -270,15 +249,14 @@ TEST_F(RunSessionTest, BatchConvertsArgumentsRelativeToTheProgramFolder) {
 
   EXPECT_EQ(program.presenter.errorReports, std::vector<std::string>{});
   ASSERT_EQ(program.presenter.boxes.size(), 1u);
-  EXPECT_EQ(program.presenter.boxes[0].text,
-            reportOf("以下 2 個のﾌｧｲﾙを作成しました。", {"ch01.html", "ch02.html"}));
+  EXPECT_EQ(program.presenter.boxes[0].text, ReportOf({"ch01.html", "ch02.html"}));
   EXPECT_EQ(program.opener.opened, std::vector<std::string>{"ch01.html"});
   EXPECT_TRUE(folder.exists("ch01.html"));
   EXPECT_TRUE(folder.exists("ch02.html"));
 }
 
 TEST_F(RunSessionTest, ErrorEndsTheBatchWithoutFinishingTheRun) {
-  writeSettingsInUse();
+  WriteSettingsInUse(folder);
 
   EXPECT_EQ(
       program.session.startUp(programPath(), sources({"ch01.txt", "nonumber.txt", "ch03.txt"})),
@@ -295,20 +273,18 @@ TEST_F(RunSessionTest, ErrorEndsTheBatchWithoutFinishingTheRun) {
 
 // A folder given as input stands for the ".txt" files directly inside it, in report order.
 TEST_F(RunSessionTest, AFolderArgumentOrDropConvertsTheTextFilesDirectlyInIt) {
-  writeSettingsInUse();
+  WriteSettingsInUse(folder);
   for (const char* name : {"book/ch02.txt", "book/ch01.TXT", "book/notes.md", "book/.hidden.txt",
                            "book/sub/ch03.txt", "book/dir.txt/ch04.txt"}) {
     folder.write(name, "text\r\n");
   }
   const std::string created =
-      reportOf("以下 2 個のﾌｧｲﾙを作成しました。",
-               {folder.file("book/ch01.html"), folder.file("book/ch02.html")});
+      ReportOf({folder.file("book/ch01.html"), folder.file("book/ch02.html")});
 
   Program batch(codePage, collator);
   EXPECT_EQ(batch.session.startUp(programPath(), {"book"}), Outcome::BatchFinished);
   ASSERT_EQ(batch.presenter.boxes.size(), 1u);
-  EXPECT_EQ(batch.presenter.boxes[0].text,
-            reportOf("以下 2 個のﾌｧｲﾙを作成しました。", {"book/ch01.html", "book/ch02.html"}));
+  EXPECT_EQ(batch.presenter.boxes[0].text, ReportOf({"book/ch01.html", "book/ch02.html"}));
 
   startInteractive(program);
   program.session.dropRun({folder.file("book")});
@@ -327,7 +303,7 @@ TEST_F(RunSessionTest, ProgramFolderThatCannotBeMadeCurrentEndsStartUpAndClosing
     Outcome outcome;
   };
   const Case cases[] = {{{}, Outcome::ShowWindow}, {{"ch01.txt"}, Outcome::BatchFailed}};
-  writeSettingsInUse();
+  WriteSettingsInUse(folder);
   sources({"ch01.txt"});
   changeCurrentFolder(folder.path());
   for (const Case& c : cases) {
@@ -347,7 +323,7 @@ TEST_F(RunSessionTest, ProgramFolderThatCannotBeMadeCurrentEndsStartUpAndClosing
 }
 
 TEST_F(RunSessionTest, ClosingWritesThePreferencesBesideTheProgram) {
-  writeSettingsInUse();
+  WriteSettingsInUse(folder);
   startInteractive(program);
   program.preferences.setReportTicked(false);
 
@@ -366,7 +342,8 @@ TEST_F(RunSessionTest, BadSettingsFileAtStartUpIsReported) {
     Outcome outcome;
   };
   const Case cases[] = {{{}, Outcome::ShowWindow}, {{"ch01.txt"}, Outcome::BatchFailed}};
-  writeSettingsInUse("[PatternList]\r\nName=%TITLE%\r\nValue=abc,1,\r\n");
+  WriteSettingsInUse(folder, "<html>%BODY%</html>",
+                     "[PatternList]\r\nName=%TITLE%\r\nValue=abc,1,\r\n");
   sources({"ch01.txt"});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.size());

@@ -17,6 +17,8 @@
 #include "app/run_progress_box.h"
 
 #include "tests/app/window_fixture.h"
+#include "tests/support/run_report.h"
+#include "tests/support/settings_in_use.h"
 
 namespace folimor {
 namespace {
@@ -32,9 +34,7 @@ std::optional<Qt::CursorShape> overrideCursor() {
 class WindowDropTest : public WindowTest {
  protected:
   void SetUp() override {
-    folder.write("page.html", "<p>%BODY%</p>");
-    folder.write("default.wqz",
-                 "[Pattern]\r\nModelFile=" + folder.file("page.html") + "\r\nBody=%BODY%\r\n");
+    testing::WriteSettingsInUse(folder, "<p>%BODY%</p>");
     // Each look at the clock finds it `tick` later; time stands still unless a test says so.
     services.clock = [this] { return now += tick; };
     startActive();
@@ -52,12 +52,6 @@ class WindowDropTest : public WindowTest {
 
   std::chrono::steady_clock::time_point now;
   std::chrono::milliseconds tick{0};
-
-  std::string reportOf(const std::vector<std::string>& pages) const {
-    std::string report = "以下 " + std::to_string(pages.size()) + " 個のﾌｧｲﾙを作成しました。";
-    for (const std::string& page : pages) report += "\r\n" + folder.file(page);
-    return report;
-  }
 };
 
 TEST_F(WindowDropTest, DroppedFilesAreConvertedReportedAndTheFirstPageOpened) {
@@ -71,7 +65,7 @@ TEST_F(WindowDropTest, DroppedFilesAreConvertedReportedAndTheFirstPageOpened) {
   EXPECT_NE(folder.read("ch02.html").find("<p>Text of ch02.txt<BR>"), std::string::npos);
   EXPECT_TRUE(presenter.errorReports.empty());
   ASSERT_EQ(presenter.boxes.size(), 1u);
-  EXPECT_EQ(presenter.boxes[0].text, reportOf({"ch01.html", "ch02.html"}));
+  EXPECT_EQ(presenter.boxes[0].text, testing::ReportOf(folder.files({"ch01.html", "ch02.html"})));
   EXPECT_EQ(presenter.boxes[0].kind, MessageKind::Information);
   EXPECT_EQ(opener.opened, std::vector<std::string>{folder.file("ch01.html")});
   // The wait cursor shows while the run works, but not over its boxes nor after it.
@@ -87,7 +81,7 @@ TEST_F(WindowDropTest, DroppedPathsArriveWhole) {
   EXPECT_TRUE(dropOn("lbPattern", urls));
   EXPECT_TRUE(folder.exists(deepFolder + "/p01.html"));
   ASSERT_EQ(presenter.boxes.size(), 1u);
-  EXPECT_EQ(presenter.boxes[0].text, reportOf({deepFolder + "/p01.html"}));
+  EXPECT_EQ(presenter.boxes[0].text, testing::ReportOf(folder.files({deepFolder + "/p01.html"})));
 }
 
 TEST_F(WindowDropTest, ErrorEndsTheDropRunAndTheWindowStaysUsable) {
@@ -104,7 +98,7 @@ TEST_F(WindowDropTest, ErrorEndsTheDropRunAndTheWindowStaysUsable) {
   EXPECT_TRUE(window->isVisible());
   EXPECT_TRUE(dropOn("rgRep", sources({"p3.txt"})));
   ASSERT_EQ(presenter.boxes.size(), 1u);
-  EXPECT_EQ(presenter.boxes[0].text, reportOf({"p3.html"}));
+  EXPECT_EQ(presenter.boxes[0].text, testing::ReportOf(folder.files({"p3.html"})));
 }
 
 TEST_F(WindowDropTest, WhileARunShowsItsReportTheWindowTakesNoDropAndStaysOpen) {
@@ -163,7 +157,7 @@ TEST_F(WindowDropTest, OnlyLocalFilesAreTaken) {
   mixed.prepend(QUrl("https://example.org/ch02.txt"));
   EXPECT_TRUE(dropOn("edBody", mixed));
   ASSERT_EQ(presenter.boxes.size(), 1u);
-  EXPECT_EQ(presenter.boxes[0].text, reportOf({"ch01.html"}));
+  EXPECT_EQ(presenter.boxes[0].text, testing::ReportOf(folder.files({"ch01.html"})));
   EXPECT_EQ(control<QLineEdit>("edBody")->text(), "%BODY%");
 }
 
@@ -210,8 +204,9 @@ TEST_F(WindowDropTest, ProgressBoxComesUpOnlyOnceARunHasLastedHalfASecond) {
     EXPECT_EQ(watch.shown, testCase.shown);
     EXPECT_EQ(boxUpWithReport, std::vector<bool>{false});
     ASSERT_EQ(presenter.boxes.size(), 1u);
-    EXPECT_EQ(presenter.boxes[0].text,
-              reportOf({"p1.html", "p2.html", "p3.html", "p4.html", "p5.html"}));
+    EXPECT_EQ(
+        presenter.boxes[0].text,
+        testing::ReportOf(folder.files({"p1.html", "p2.html", "p3.html", "p4.html", "p5.html"})));
   }
 }
 
@@ -231,7 +226,8 @@ TEST_F(WindowDropTest, CancellingStopsAfterThePageBeingWrittenAndReportsThePages
   EXPECT_FALSE(folder.exists("p5.html"));
   EXPECT_TRUE(presenter.errorReports.empty());
   ASSERT_EQ(presenter.boxes.size(), 1u);
-  EXPECT_EQ(presenter.boxes[0].text, reportOf({"p1.html", "p2.html", "p3.html"}));
+  EXPECT_EQ(presenter.boxes[0].text,
+            testing::ReportOf(folder.files({"p1.html", "p2.html", "p3.html"})));
   EXPECT_EQ(opener.opened, std::vector<std::string>{folder.file("p1.html")});
   EXPECT_FALSE(box->isVisible());
 
@@ -240,7 +236,7 @@ TEST_F(WindowDropTest, CancellingStopsAfterThePageBeingWrittenAndReportsThePages
   presenter.boxes.clear();
   EXPECT_TRUE(dropOn("edBody", sources({"p4.txt", "p5.txt"})));
   ASSERT_EQ(presenter.boxes.size(), 1u);
-  EXPECT_EQ(presenter.boxes[0].text, reportOf({"p4.html", "p5.html"}));
+  EXPECT_EQ(presenter.boxes[0].text, testing::ReportOf(folder.files({"p4.html", "p5.html"})));
 }
 
 }  // namespace

@@ -12,14 +12,15 @@
 #include "tests/app/child_program.h"
 #include "tests/app/rule_editor_driver.h"
 #include "tests/app/window_fixture.h"
+#include "tests/support/list_view_driver.h"
 
 namespace folimor {
 namespace {
 
+using testing::Click;
+
 class PickerBatchRoundTripTest : public WindowTest {
  protected:
-  void click(const char* button) { QTest::mouseClick(control(button), Qt::LeftButton); }
-
   std::string takePage(const std::string& name) {
     const std::string page = folder.read(name);
     std::filesystem::remove(folder.file(name));
@@ -38,17 +39,17 @@ TEST_F(PickerBatchRoundTripTest, SettingsSavedFromTheWindowConvertABatchAsADropD
 
   // Everything set through the window's own controls.
   fileDialogs.choose(folder.file("templates/page.html"));
-  click("SpeedButton1");
+  Click(control("SpeedButton1"));
   Retype(control<QLineEdit>("edBody"), "%BODY%");
   Retype(control<QLineEdit>("edPrev"), "%PREV%");
   Retype(control<QLineEdit>("edNext"), "%NEXT%");
   Retype(control<QLineEdit>("edPage"), "%PAGE%");
   FillRuleEditor(*window, "%TITLE%", 0, 1, "");
-  click("spAdd");
+  Click(control("spAdd"));
   FillRuleEditor(*window, "%NOTE%", 1, 2, "He said, \"hi\"");
-  click("spAdd");
+  Click(control("spAdd"));
   fileDialogs.choose(folder.file("settings/book.wqz"));
-  click("btSave");
+  Click(control("btSave"));
   ASSERT_TRUE(folder.exists("settings/book.wqz"));
 
   ASSERT_TRUE(dropOn("edBody",

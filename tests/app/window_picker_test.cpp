@@ -18,9 +18,12 @@
 #include "app/tfm_main_list_box.h"
 #include "platform/current_folder.h"
 #include "tests/app/window_fixture.h"
+#include "tests/support/list_view_driver.h"
 
 namespace folimor {
 namespace {
+
+using testing::Click;
 
 const QStringList kTemplateTypes = {"HTMLﾌｧｲﾙ (*.htm *.html)", "全てのﾌｧｲﾙ (*)"};
 const QStringList kSettingsTypes = {"設定ﾌｧｲﾙ (*.wqz) (*.wqz)"};
@@ -38,14 +41,12 @@ class WindowPickerTest : public WindowTest {
     startActive();
   }
 
-  void click(const char* button) { QTest::mouseClick(control(button), Qt::LeftButton); }
-
   QString text(const char* box) const { return control<QLineEdit>(box)->text(); }
   QString path(const std::string& name) const { return QString::fromStdString(folder.file(name)); }
 
   // The folder in which the dialog behind `button` opens now; the dialog is cancelled.
   QString folderOpenedBy(const char* button) {
-    click(button);
+    Click(control(button));
     return fileDialogs.shown.empty() ? QString() : fileDialogs.shown.back().folder;
   }
 
@@ -90,7 +91,7 @@ TEST_F(WindowPickerTest, EachDialogIsSetUpAnewForItsUseAndCancellingChangesNothi
   for (const auto& testCase : cases) {
     SCOPED_TRACE(testCase.button);
     fileDialogs.shown.clear();
-    click(testCase.button);
+    Click(control(testCase.button));
     ASSERT_EQ(fileDialogs.shown.size(), 1u);
     const ScriptedFileDialogs::Setup& setup = fileDialogs.shown[0];
     EXPECT_EQ(setup.dialog, testCase.dialog);
@@ -129,7 +130,7 @@ TEST_F(WindowPickerTest, ChosenTemplateIsShownAndItsFolderRemembered) {
   for (const auto& testCase : cases) {
     SCOPED_TRACE(testCase.chosen);
     fileDialogs.choose(testCase.chosen);
-    click("SpeedButton1");
+    Click(control("SpeedButton1"));
     EXPECT_EQ(text("edFormatFile"), QString::fromStdString(testCase.chosen));
     EXPECT_EQ(folderOpenedBy("SpeedButton1"), testCase.folder);
     EXPECT_EQ(folderOpenedBy("btLoad"), path("settings"));
@@ -142,7 +143,7 @@ TEST_F(WindowPickerTest, SavingShowsTheFileThenWritesItAndKeepsTheSettingsFolder
   window->setFieldText(SettingsField::Body, "%BODY%");
   window->patternList().AddPattern("%NOTE%", 1, 3, "Library, vol. 2");
   fileDialogs.choose(folder.file("other/book.wqz"));
-  click("btSave");
+  Click(control("btSave"));
   EXPECT_EQ(text("edWqzFileName"), path("other/book.wqz"));
   EXPECT_EQ(folder.read("other/book.wqz"),
             "[Pattern]\r\nModelFile=/books/page.html\r\nBody=%BODY%\r\nPrevHTML=\r\nNextHTML=\r\n"
@@ -153,7 +154,7 @@ TEST_F(WindowPickerTest, SavingShowsTheFileThenWritesItAndKeepsTheSettingsFolder
   // A folder where the file should go: the report, and the chosen file is the one in use.
   std::filesystem::create_directories(folder.file("other/taken.wqz"));
   fileDialogs.choose(folder.file("other/taken.wqz"));
-  click("btSave");
+  Click(control("btSave"));
   ASSERT_EQ(presenter.errorReports.size(), 1u);
   EXPECT_EQ(presenter.errorReports[0], folder.file("other/taken.wqz") + " に書き込めません");
   EXPECT_EQ(text("edWqzFileName"), path("other/taken.wqz"));
@@ -170,7 +171,7 @@ TEST_F(WindowPickerTest, LoadingReplacesTheSettingsAndRemembersTheFilesFolder) {
                "Value=0,1,,1,1,site\r\n");
 
   fileDialogs.choose(folder.file("other/novel.wqz"));
-  click("btLoad");
+  Click(control("btLoad"));
   EXPECT_EQ(settingsShown(),
             (std::vector<QString>{"/books/page.html", "%BODY%", "%PREV%", "%NEXT%", "%PAGE%",
                                   path("other/novel.wqz"), "%S%", "%T%"}));
@@ -183,7 +184,7 @@ TEST_F(WindowPickerTest, LoadingReplacesTheSettingsAndRemembersTheFilesFolder) {
 
   // A name that does not exist gives empty settings and becomes the file in use.
   fileDialogs.choose(folder.file("missing.wqz"));
-  click("btLoad");
+  Click(control("btLoad"));
   EXPECT_EQ(settingsShown(), (std::vector<QString>{"", "", "", "", "", path("missing.wqz")}));
   EXPECT_EQ(folderOpenedBy("btLoad"), QString::fromStdString(folder.path()));
   EXPECT_TRUE(presenter.errorReports.empty());
@@ -195,7 +196,7 @@ TEST_F(WindowPickerTest, BadSettingsFileKeepsWhatWasReadAndTheFileInUse) {
                "Name=%A%,%B%,%C%\r\nValue=0,1,a,0,x,b,0,3,c\r\n");
   window->patternList().AddPattern("%OLD%", 0, 1, "");
   fileDialogs.choose(folder.file("other/bad.wqz"));
-  click("btLoad");
+  Click(control("btLoad"));
   EXPECT_EQ(presenter.errorReports, std::vector<std::string>{"'x' は数値ではありません"});
   EXPECT_EQ(settingsShown(), (std::vector<QString>{"/books/page.html", "%BODY%", "", "", "",
                                                    path("default.wqz"), "%A%"}));
@@ -237,12 +238,12 @@ ScriptedFileDialogs::Answer typeName(const QString& name, std::vector<DialogSeen
 TEST_F(WindowPickerTest, RealDialogsGiveANameTypedWithoutExtensionTheirOwn) {
   std::vector<DialogSeen> seen;
   fileDialogs.answers = {typeName("page", seen), typeName("novel", seen), typeName("fresh", seen)};
-  click("SpeedButton1");
+  Click(control("SpeedButton1"));
   EXPECT_EQ(text("edFormatFile"), path("templates/page.htm"));
-  click("btSave");
+  Click(control("btSave"));
   EXPECT_EQ(text("edWqzFileName"), path("settings/novel.wqz"));
   EXPECT_TRUE(folder.exists("settings/novel.wqz"));
-  click("btLoad");
+  Click(control("btLoad"));
   EXPECT_EQ(text("edWqzFileName"), path("settings/fresh.wqz"));
   EXPECT_EQ(text("edFormatFile"), "");
 
@@ -304,7 +305,7 @@ TEST_F(WindowPickerTest, FirstClickAfterADialogThatCompletedANameIsTaken) {
     SCOPED_TRACE(use.button);
     bool completionShown = false;
     fileDialogs.answers = {typeCompletedName(use.name, completionShown)};
-    click(use.button);
+    Click(control(use.button));
     EXPECT_TRUE(completionShown);
     EXPECT_EQ(
         use.button == std::string("SpeedButton1") ? text("edFormatFile") : text("edWqzFileName"),
@@ -342,7 +343,7 @@ TEST_F(WindowPickerTest, DetailColumnsFitTheirTexts) {
     dialog.reject();
     return std::nullopt;
   }};
-  click("btLoad");
+  Click(control("btLoad"));
   ASSERT_NE(details, nullptr);
   EXPECT_EQ(cut, std::vector<int>{});
 }

@@ -13,10 +13,15 @@
 #include "app/up_down.h"
 #include "tests/app/rule_editor_driver.h"
 #include "tests/app/window_fixture.h"
+#include "tests/support/list_view_driver.h"
 #include "tests/support/rules.h"
 
 namespace folimor {
 namespace {
+
+using testing::Click;
+using testing::ClickRow;
+using testing::SelectedLabel;
 
 // A rule as the list holds it, or as the rule editor shows it.
 using testing::Rule;
@@ -48,19 +53,6 @@ class WindowRuleEditingTest : public WindowTest {
             control<QLineEdit>("edText")->text().toStdString()};
   }
 
-  // The selected label, or "(none)".
-  std::string selectedLabel() const {
-    const int row = list->selectedRow();
-    return row < 0 ? "(none)" : window->patternList().LabelAt(row);
-  }
-
-  void clickRow(int row, Qt::MouseButton button = Qt::LeftButton) {
-    const QRect rowRect = list->visualRect(list->model()->index(row, 0));
-    QTest::mouseClick(list->viewport(), button, {}, rowRect.center());
-  }
-
-  void click(const char* name) { QTest::mouseClick(control(name), Qt::LeftButton); }
-
   void fillEditor(const Rule& rule) {
     FillRuleEditor(*window, rule.label, rule.kind, rule.line, rule.text);
     ASSERT_EQ(shownInEditor(), rule);
@@ -71,26 +63,26 @@ class WindowRuleEditingTest : public WindowTest {
 
 TEST_F(WindowRuleEditingTest, AddingPutsTheEditorsRuleInPlaceAndLeavesSelectionAndEditor) {
   given({{"%B%", 0, 1, ""}, {"%D%", 1, 2, "dee"}});
-  clickRow(1);
+  ClickRow(*list, 1);
   fillEditor({"%C%", 1, 5, "sea"});
-  click("spAdd");
+  Click(control("spAdd"));
   EXPECT_EQ(listed(), (Rules{{"%B%", 0, 1, ""}, {"%C%", 1, 5, "sea"}, {"%D%", 1, 2, "dee"}}));
-  EXPECT_EQ(selectedLabel(), "%D%");
+  EXPECT_EQ(SelectedLabel(*list), "%D%");
   EXPECT_EQ(shownInEditor(), (Rule{"%C%", 1, 5, "sea"}));
 
   // Blanks are a label like any other.
   fillEditor({"  ", 0, 3, ""});
-  click("spAdd");
+  Click(control("spAdd"));
   EXPECT_EQ(listed().size(), 4u);
   EXPECT_EQ(listed()[window->patternList().IndexOfLabel("  ")], (Rule{"  ", 0, 3, ""}));
-  EXPECT_EQ(selectedLabel(), "%D%");
+  EXPECT_EQ(SelectedLabel(*list), "%D%");
   EXPECT_TRUE(presenter.boxes.empty());
 }
 
 TEST_F(WindowRuleEditingTest, AddingWithoutALabelWarnsAndLeavesTheList) {
   given({{"%B%", 0, 1, ""}});
   fillEditor({"", 1, 4, "text"});
-  click("spAdd");
+  Click(control("spAdd"));
   ASSERT_EQ(presenter.boxes.size(), 1u);
   EXPECT_EQ(presenter.boxes[0].text, "ﾗﾍﾞﾙ名を入力して下さい。");
   EXPECT_EQ(presenter.boxes[0].kind, MessageKind::Warning);
@@ -114,29 +106,29 @@ TEST_F(WindowRuleEditingTest, OverwritingALabelOfAnyLetterCaseGoesOnUnlessTheAns
     window->patternList().Clear();
     presenter.boxes.clear();
     given({{"%Title%", 0, 1, "old"}, {"%Z%", 0, 9, ""}});
-    clickRow(window->patternList().IndexOfLabel(testCase.selectedBefore));
+    ClickRow(*list, window->patternList().IndexOfLabel(testCase.selectedBefore));
     fillEditor({"%TITLE%", 1, 4, "new"});
     presenter.answers = {testCase.answer};
-    click("spAdd");
+    Click(control("spAdd"));
 
     ASSERT_EQ(presenter.boxes.size(), 1u);
     EXPECT_EQ(presenter.boxes[0].text, "上書きしてもよろしいですか？");
     EXPECT_EQ(presenter.boxes[0].kind, MessageKind::Confirmation);
     EXPECT_EQ(presenter.boxes[0].buttons, mbYes | mbNo);
     EXPECT_EQ(listed(), testCase.after);
-    EXPECT_EQ(selectedLabel(), testCase.selectedAfter);
+    EXPECT_EQ(SelectedLabel(*list), testCase.selectedAfter);
   }
 }
 
 TEST_F(WindowRuleEditingTest, DeletingRemovesTheSelectedRuleWithoutAsking) {
   given({{"%B%", 0, 1, ""}, {"%D%", 1, 2, "dee"}});
-  click("spDelete");
+  Click(control("spDelete"));
   EXPECT_EQ(listed().size(), 2u);
 
-  clickRow(1);
-  click("spDelete");
+  ClickRow(*list, 1);
+  Click(control("spDelete"));
   EXPECT_EQ(listed(), (Rules{{"%B%", 0, 1, ""}}));
-  EXPECT_EQ(selectedLabel(), "(none)");
+  EXPECT_EQ(SelectedLabel(*list), "(none)");
   EXPECT_EQ(shownInEditor(), (Rule{"%D%", 1, 2, "dee"}));
   EXPECT_TRUE(presenter.boxes.empty());
   EXPECT_TRUE(presenter.errorReports.empty());
@@ -156,13 +148,13 @@ TEST_F(WindowRuleEditingTest, SelectingARuleShowsItsLineAndItsTextWhateverItsKin
   for (const auto& testCase : cases) given({testCase.listed});
   for (int row = 0; row < 4; ++row) {
     SCOPED_TRACE(row);
-    clickRow(row);
+    ClickRow(*list, row);
     EXPECT_EQ(shownInEditor(), cases[row].shown);
   }
   // The keys select too; the list keeps the focus, so nothing is written back.
-  clickRow(0);
+  ClickRow(*list, 0);
   QTest::keyClick(list, Qt::Key_Down);
-  EXPECT_EQ(selectedLabel(), "%LINE%");
+  EXPECT_EQ(SelectedLabel(*list), "%LINE%");
   EXPECT_EQ(shownInEditor(), cases[1].shown);
   QTest::keyClick(list, Qt::Key_End);
   EXPECT_EQ(shownInEditor(), cases[3].shown);
@@ -177,8 +169,8 @@ TEST_F(WindowRuleEditingTest, OnlyTheUsersChoiceOfAnItemShowsARule) {
     return labelBox->text().toStdString();
   };
 
-  EXPECT_EQ(shownAfter([&] { clickRow(1); }), "%B%");
-  EXPECT_EQ(shownAfter([&] { clickRow(1); }), "%B%");
+  EXPECT_EQ(shownAfter([&] { ClickRow(*list, 1); }), "%B%");
+  EXPECT_EQ(shownAfter([&] { ClickRow(*list, 1); }), "%B%");
   // Below the last item, with another button, with a key that moves nothing, or with Ctrl: the
   // selection stays and nothing is shown.
   EXPECT_EQ(shownAfter([&] {
@@ -186,20 +178,20 @@ TEST_F(WindowRuleEditingTest, OnlyTheUsersChoiceOfAnItemShowsARule) {
                                 QPoint(10, list->viewport()->height() - 3));
             }),
             "(typed)");
-  EXPECT_EQ(shownAfter([&] { clickRow(0, Qt::RightButton); }), "(typed)");
+  EXPECT_EQ(shownAfter([&] { ClickRow(*list, 0, Qt::RightButton); }), "(typed)");
   EXPECT_EQ(shownAfter([&] { QTest::keyClick(list, Qt::Key_Down); }), "(typed)");
   EXPECT_EQ(shownAfter([&] { QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier); }),
             "(typed)");
-  EXPECT_EQ(selectedLabel(), "%B%");
+  EXPECT_EQ(SelectedLabel(*list), "%B%");
   EXPECT_EQ(shownAfter([&] {
               QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
                                 list->visualRect(list->model()->index(1, 0)).center());
             }),
             "%B%");
-  EXPECT_EQ(selectedLabel(), "%B%");
+  EXPECT_EQ(SelectedLabel(*list), "%B%");
   // Rules the program adds change neither the selection nor the editor.
   EXPECT_EQ(shownAfter([&] { given({{"%0%", 0, 1, ""}}); }), "(typed)");
-  EXPECT_EQ(selectedLabel(), "%B%");
+  EXPECT_EQ(SelectedLabel(*list), "%B%");
   EXPECT_TRUE(presenter.errorReports.empty());
 }
 
@@ -240,24 +232,24 @@ TEST_F(WindowRuleEditingTest, EnteringTheListWritesTheEditorOverTheSelectedRule)
     SCOPED_TRACE(testCase.edited.label + " " + std::to_string(static_cast<int>(testCase.entry)));
     window->patternList().Clear();
     given({{"%A%", 0, 1, "a"}, {"%M%", 0, 2, "m"}, {"%Z%", 0, 3, ""}});
-    clickRow(1);
+    ClickRow(*list, 1);
     fillEditor(testCase.edited);
     switch (testCase.entry) {
       case Entry::Tab:
-        click("edNext");
+        Click(control("edNext"));
         QTest::keyClick(control("edNext"), Qt::Key_Tab);
         break;
       case Entry::ShiftTab:
-        click("edLabelName");
+        Click(control("edLabelName"));
         QTest::keyClick(control("edLabelName"), Qt::Key_Tab, Qt::ShiftModifier);
         break;
       case Entry::ClickOnRow1:
-        clickRow(1);
+        ClickRow(*list, 1);
         break;
     }
     ASSERT_EQ(QApplication::focusWidget(), list);
     EXPECT_EQ(listed(), testCase.after);
-    EXPECT_EQ(selectedLabel(), testCase.selectedAfter);
+    EXPECT_EQ(SelectedLabel(*list), testCase.selectedAfter);
     if (testCase.entry == Entry::ClickOnRow1) {
       EXPECT_EQ(shownInEditor(), (Rule{"%A%", 0, 1, "a"}));
     }
@@ -269,7 +261,7 @@ TEST_F(WindowRuleEditingTest, EnteringTheListWritesTheEditorOverTheSelectedRule)
 TEST_F(WindowRuleEditingTest, EnteringTheListWithNothingSelectedChangesNothing) {
   given({{"%A%", 0, 1, "a"}});
   fillEditor({"%B%", 1, 2, "b"});
-  click("edNext");
+  Click(control("edNext"));
   QTest::keyClick(control("edNext"), Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), list);
   EXPECT_EQ(listed(), (Rules{{"%A%", 0, 1, "a"}}));
@@ -277,16 +269,16 @@ TEST_F(WindowRuleEditingTest, EnteringTheListWithNothingSelectedChangesNothing) 
 
 TEST_F(WindowRuleEditingTest, AfterAddingTheOldSelectionStaysAndEnteringWritesTheEditorOverIt) {
   given({{"%A%", 0, 1, "a"}, {"%M%", 0, 2, "m"}});
-  clickRow(1);
+  ClickRow(*list, 1);
   fillEditor({"%A%", 1, 5, "new"});
-  click("spAdd");
+  Click(control("spAdd"));
   EXPECT_EQ(listed(), (Rules{{"%A%", 1, 5, "new"}, {"%M%", 0, 2, "m"}}));
-  EXPECT_EQ(selectedLabel(), "%M%");
+  EXPECT_EQ(SelectedLabel(*list), "%M%");
 
-  click("edNext");
+  Click(control("edNext"));
   QTest::keyClick(control("edNext"), Qt::Key_Tab);
   EXPECT_EQ(listed(), (Rules{{"%A%", 1, 5, "new"}, {"%A%", 1, 5, "new"}}));
-  EXPECT_EQ(selectedLabel(), "(none)");
+  EXPECT_EQ(SelectedLabel(*list), "(none)");
 }
 
 // As in a list box, only the left button brings the focus into the list; so the other buttons, and
@@ -296,21 +288,21 @@ TEST_F(WindowRuleEditingTest, OtherButtonsAndTheScrollBarLeaveTheFocusWhereItIs)
     given({{label, 0, 1, ""}});
   }
   QApplication::processEvents();
-  clickRow(1);
+  ClickRow(*list, 1);
   const Rules before = listed();
   fillEditor({"%X%", 1, 2, "x"});
   QScrollBar* scrollBar = list->verticalScrollBar();
   ASSERT_TRUE(scrollBar->isVisible());
 
-  clickRow(0, Qt::RightButton);
-  clickRow(0, Qt::MiddleButton);
+  ClickRow(*list, 0, Qt::RightButton);
+  ClickRow(*list, 0, Qt::MiddleButton);
   QTest::mouseClick(scrollBar, Qt::LeftButton, {},
                     QPoint(scrollBar->width() / 2, scrollBar->height() - 3));
   EXPECT_EQ(QApplication::focusWidget(), control("edText"));
   EXPECT_EQ(listed(), before);
-  EXPECT_EQ(selectedLabel(), "%B%");
+  EXPECT_EQ(SelectedLabel(*list), "%B%");
 
-  clickRow(0);
+  ClickRow(*list, 0);
   EXPECT_EQ(QApplication::focusWidget(), list);
   EXPECT_EQ(window->patternList().Count(), 9);
   EXPECT_GE(window->patternList().IndexOfLabel("%X%"), 0);
@@ -320,7 +312,7 @@ TEST_F(WindowRuleEditingTest, OtherButtonsAndTheScrollBarLeaveTheFocusWhereItIs)
 // The window system gives the focus back the same way when a dialog or a box has closed.
 TEST_F(WindowRuleEditingTest, FocusComingBackWithTheWindowCommitsNothing) {
   given({{"%A%", 0, 1, "a"}, {"%M%", 0, 2, "m"}});
-  clickRow(1);
+  ClickRow(*list, 1);
   ASSERT_EQ(QApplication::focusWidget(), list);
   control<QLineEdit>("edLabelName")->setText("%X%");
 
@@ -332,7 +324,7 @@ TEST_F(WindowRuleEditingTest, FocusComingBackWithTheWindowCommitsNothing) {
   ASSERT_EQ(QApplication::focusWidget(), list);
 
   EXPECT_EQ(listed(), (Rules{{"%A%", 0, 1, "a"}, {"%M%", 0, 2, "m"}}));
-  EXPECT_EQ(selectedLabel(), "%M%");
+  EXPECT_EQ(SelectedLabel(*list), "%M%");
 }
 
 }  // namespace

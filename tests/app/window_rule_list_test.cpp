@@ -11,9 +11,13 @@
 
 #include "app/pattern_list_model.h"
 #include "tests/app/window_fixture.h"
+#include "tests/support/list_view_driver.h"
 
 namespace folimor {
 namespace {
+
+using testing::ClickRow;
+using testing::SelectedLabel;
 
 class WindowRuleListTest : public WindowTest {
  protected:
@@ -24,39 +28,26 @@ class WindowRuleListTest : public WindowTest {
       window->patternList().AddPattern(label, 0, 1, "");
   }
 
-  void clickRow(int row) {
-    const QRect rowRect = list->visualRect(list->model()->index(row, 0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowRect.center());
-  }
-
-  // The selected label, or "" when nothing is selected.
-  std::string selectedLabel() const {
-    const QModelIndexList selected = list->selectionModel()->selectedIndexes();
-    if (selected.isEmpty()) return "";
-    EXPECT_EQ(selected.size(), 1);
-    return selected.front().data().toString().toStdString();
-  }
-
   QListView* list = nullptr;
 };
 
 TEST_F(WindowRuleListTest, SelectionStaysOnItsRuleUntilThatRuleGoes) {
   TPatternList& rules = window->patternList();
-  clickRow(1);
-  EXPECT_EQ(selectedLabel(), "%D%");
+  ClickRow(*list, 1);
+  EXPECT_EQ(SelectedLabel(*list), "%D%");
   rules.AddPattern("%A%", 0, 1, "");
   rules.AddPattern("%E%", 0, 1, "");
-  EXPECT_EQ(selectedLabel(), "%D%");
+  EXPECT_EQ(SelectedLabel(*list), "%D%");
   rules.Delete(rules.IndexOfLabel("%B%"));
-  EXPECT_EQ(selectedLabel(), "%D%");
+  EXPECT_EQ(SelectedLabel(*list), "%D%");
   rules.Delete(rules.IndexOfLabel("%D%"));
-  EXPECT_EQ(selectedLabel(), "");
+  EXPECT_EQ(SelectedLabel(*list), "(none)");
   EXPECT_EQ(list->model()->rowCount(), 3);
 
-  clickRow(0);
-  EXPECT_EQ(selectedLabel(), "%A%");
+  ClickRow(*list, 0);
+  EXPECT_EQ(SelectedLabel(*list), "%A%");
   rules.Clear();
-  EXPECT_EQ(selectedLabel(), "");
+  EXPECT_EQ(SelectedLabel(*list), "(none)");
   EXPECT_EQ(list->model()->rowCount(), 0);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/faults/child_program.h"
+#include "tests/support/settings_in_use.h"
 #include "tests/support/temp_folder.h"
 
 namespace folimor::testing {
@@ -26,10 +27,8 @@ class ProgramFolder {
   ProgramFolder() {
     std::filesystem::copy_file(FOLIMOR_EXECUTABLE, folder_.file("folimor"));
     folder_.write("folimor.ini", "[Option]\r\nFinishAndReport=1\r\nFinishAndBrowser=0\r\n");
-    folder_.write("template.html", kTemplate);
-    folder_.write("default.wqz", "[Pattern]\r\nModelFile=" + folder_.file("template.html") +
-                                     "\r\nBody=%BODY%\r\nPrevHTML=%PREV%\r\nNextHTML=%NEXT%\r\n"
-                                     "PageNumber=%PAGE%\r\n");
+    WriteSettingsInUse(folder_, kTemplate,
+                       "PrevHTML=%PREV%\r\nNextHTML=%NEXT%\r\nPageNumber=%PAGE%\r\n");
   }
 
   std::unique_ptr<ChildProgram> start(const std::vector<std::string>& arguments,

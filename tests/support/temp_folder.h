@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/support/file_bytes.h"
 
@@ -33,6 +34,12 @@ class TempFolder {
   std::string prefix() const { return path_ + "/"; }
   // The path of `name` (which may hold folders) inside the folder.
   std::string file(const std::string& name) const { return prefix() + name; }
+  // The paths of `names` inside the folder, in the same order.
+  std::vector<std::string> files(const std::vector<std::string>& names) const {
+    std::vector<std::string> paths;
+    for (const std::string& name : names) paths.push_back(file(name));
+    return paths;
+  }
 
   // Creates or replaces the file `name`, and any folders it names, with `bytes`; gives its path.
   std::string write(const std::string& name, std::string_view bytes) const {
