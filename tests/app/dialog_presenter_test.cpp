@@ -1,6 +1,5 @@
 #include "app/dialog_presenter.h"
 
-#include <QLabel>
 #include <QPushButton>
 #include <QtTest/QTest>
 
@@ -10,10 +9,6 @@
 
 namespace folimor {
 namespace {
-
-QString ShownText(const QDialog& box) {
-  return box.findChild<QLabel*>(QStringLiteral("text"))->text();
-}
 
 TEST(DialogPresenterTest, MessageBoxIsShownAndAnswered) {
   DialogPresenter presenter;
@@ -29,27 +24,6 @@ TEST(DialogPresenterTest, MessageBoxIsShownAndAnswered) {
         QTest::keyClick(&box, Qt::Key_Escape);
       });
   EXPECT_EQ(answer, mrNo);
-}
-
-TEST(DialogPresenterTest, ErrorReportIsAStopBoxWithTheTitleAndOk) {
-  DialogPresenter presenter;
-  AnswerModalBox(
-      [&presenter] {
-        presenter.ShowErrorReport({"ファイルが見つかりません", {}});
-        return 0;
-      },
-      [](QDialog& box) {
-        EXPECT_EQ(box.windowTitle(), QString::fromUtf8(kApplicationTitle));
-        EXPECT_EQ(ShownText(box), QStringLiteral("ファイルが見つかりません."));
-        const QPixmap icon = box.findChild<QLabel*>(QStringLiteral("icon"))->pixmap();
-        EXPECT_EQ(
-            icon.toImage(),
-            box.style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(icon.size()).toImage());
-        const QList<QPushButton*> buttons = box.findChildren<QPushButton*>();
-        ASSERT_EQ(buttons.size(), 1);
-        EXPECT_EQ(buttons.front()->text(), QStringLiteral("OK"));
-        QTest::keyClick(&box, Qt::Key_Return);
-      });
 }
 
 TEST(DialogPresenterTest, BoxesStayOnTopOnlyWhileKeptInFront) {

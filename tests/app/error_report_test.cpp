@@ -1,10 +1,22 @@
 #include "app/error_report.h"
 
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+#include <QStyle>
+#include <QtTest/QTest>
+#include <optional>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "app/message_presenter.h"
+#include "app/dialog_presenter.h"
+#include "app/terminal_presenter.h"
+#include "platform/code_page.h"
+#include "tests/app/message_box_driver.h"
+#include "tests/support/flush_counting_buffer.h"
 
 namespace folimor {
 namespace {
@@ -30,12 +42,108 @@ TEST(ErrorReportTest, FullStopIsAddedAfterCharactersThatSortAfterIt) {
   for (const Case& c : cases) EXPECT_EQ(ErrorReportText(c.message), c.expected) << c.message;
 }
 
-TEST(ErrorReportTest, ReportBoxHasTheTitleTheStopIconAndOkOnly) {
-  const MessageBoxContent report = ContentOfErrorReport({"1 行目\r\n2 行目", {}});
-  EXPECT_EQ(report.caption, QString::fromUtf8(kApplicationTitle));
-  EXPECT_EQ(IconOfKind(report.kind), QStyle::SP_MessageBoxCritical);
-  EXPECT_EQ(report.buttons, mbOK);
-  EXPECT_EQ(report.text, QStringLiteral("1 行目\n2 行目."));
+// The general error report as it reached the user: where it was shown, its caption and its
+// text, and on a box its icon and buttons.
+struct ShownReport {
+  std::string where;
+  QString caption;
+  QString text;
+  std::optional<QStyle::StandardPixmap> icon;
+  QStringList buttons;
+  bool operator==(const ShownReport&) const = default;
+};
+
+void PrintTo(const ShownReport& shown, std::ostream* out) {
+  *out << "{" << shown.where << ", '" << shown.caption.toStdString() << "', '"
+       << shown.text.toStdString() << "', icon "
+       << (shown.icon ? std::to_string(*shown.icon) : "none") << ", buttons '"
+       << shown.buttons.join(u',').toStdString() << "'}";
+}
+
+// The message box icon that `box` shows, or nothing when it shows none of them.
+std::optional<QStyle::StandardPixmap> StandardIconShown(const QDialog& box) {
+  const QImage shown = box.findChild<QLabel*>(QStringLiteral("icon"))->pixmap().toImage();
+  for (const QStyle::StandardPixmap icon :
+       {QStyle::SP_MessageBoxInformation, QStyle::SP_MessageBoxWarning,
+        QStyle::SP_MessageBoxCritical, QStyle::SP_MessageBoxQuestion}) {
+    if (box.style()->standardIcon(icon).pixmap(shown.size()).toImage() == shown) return icon;
+  }
+  return std::nullopt;
+}
+
+ShownReport ShownByTheDialogPresenter(const ErrorReport& report) {
+  DialogPresenter presenter;
+  ShownReport shown;
+  shown.where = "box";
+  AnswerModalBox(
+      [&] {
+        presenter.ShowErrorReport(report);
+        return 0;
+      },
+      [&shown](QDialog& box) {
+        shown.caption = box.windowTitle();
+        shown.text = ShownText(box);
+        shown.icon = StandardIconShown(box);
+        for (const QPushButton* button : box.findChildren<QPushButton*>()) {
+          shown.buttons << button->text();
+        }
+        QTest::keyClick(&box, Qt::Key_Return);
+      });
+  return shown;
+}
+
+// The terminal shows the caption on one line and the text after it, ending with a line break.
+ShownReport ShownByTheTerminalPresenter(const ErrorReport& report) {
+  testing::FlushCountingBuffer outBuffer;
+  testing::FlushCountingBuffer errBuffer;
+  std::ostream out(&outBuffer);
+  std::ostream err(&errBuffer);
+  const CodePage utf8("UTF-8");
+  TerminalPresenter(utf8, out, err).ShowErrorReport(report);
+
+  ShownReport shown;
+  shown.where = "standard output '" + outBuffer.str() +
+                "', flushes of standard error: " + std::to_string(errBuffer.flushes);
+  const QString written = QString::fromStdString(errBuffer.str());
+  const qsizetype captionEnd = written.indexOf(u'\n');
+  shown.caption = written.left(captionEnd);
+  shown.text = written.mid(captionEnd + 1);
+  if (!shown.text.endsWith(u'\n')) shown.text += QStringLiteral("(no line break at the end)");
+  shown.text.chop(1);
+  return shown;
+}
+
+// Whichever presenter shows it, the report carries the program's title as its caption and the
+// message with its full stop; a box adds the stop icon and OK alone.
+TEST(ErrorReportTest, EveryPresenterShowsTheTitleAndTheMessageAndABoxTheStopIconAndOkOnly) {
+  const std::string onTheTerminal = "standard output '', flushes of standard error: 1";
+  const QString title = QStringLiteral("Folimor ver1.1");
+  const struct {
+    ShownReport (*show)(const ErrorReport& report);
+    ErrorReport report;
+    ShownReport expected;
+  } cases[] = {
+      {ShownByTheDialogPresenter,
+       {"1 行目\r\n2 行目", {}},
+       {"box", title, "1 行目\n2 行目.", QStyle::SP_MessageBoxCritical, {"OK"}}},
+      {ShownByTheDialogPresenter,
+       {"ファイルが見つかりません", {}},
+       {"box", title, "ファイルが見つかりません.", QStyle::SP_MessageBoxCritical, {"OK"}}},
+      {ShownByTheTerminalPresenter,
+       {"ファイルが見つかりません", {}},
+       {onTheTerminal, title, "ファイルが見つかりません.", std::nullopt, {}}},
+      {ShownByTheTerminalPresenter,
+       {"I/O エラー (32)", {}},
+       {onTheTerminal, title, "I/O エラー (32)", std::nullopt, {}}},
+      {ShownByTheTerminalPresenter,
+       {"'' は数値ではありません", "/本/第01章.txt"},
+       {onTheTerminal,
+        title,
+        "'' は数値ではありません.\n変換中のﾌｧｲﾙ: /本/第01章.txt",
+        std::nullopt,
+        {}}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.show(c.report), c.expected) << c.report.message;
 }
 
 // The full stop belongs to the message alone; the line naming the source follows it as it is.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <functional>
@@ -30,6 +31,11 @@ inline int AnswerModalBox(const std::function<int()>& show,
     }
   });
   return show();
+}
+
+// The text that `box` shows beside its icon.
+inline QString ShownText(const QDialog& box) {
+  return box.findChild<QLabel*>(QStringLiteral("text"))->text();
 }
 
 }  // namespace folimor

@@ -6,26 +6,15 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/error_message.h"
+#include "tests/support/flush_counting_buffer.h"
 
 namespace folimor {
 namespace {
 
-// Counts flushes, so a box that stays in the stream's buffer shows.
-class FlushCountingBuffer : public std::stringbuf {
- public:
-  int flushes = 0;
-
- protected:
-  int sync() override {
-    ++flushes;
-    return std::stringbuf::sync();
-  }
-};
-
 class TerminalPresenterTest : public ::testing::Test {
  protected:
-  FlushCountingBuffer outBuffer;
-  FlushCountingBuffer errBuffer;
+  testing::FlushCountingBuffer outBuffer;
+  testing::FlushCountingBuffer errBuffer;
   std::ostream out{&outBuffer};
   std::ostream err{&errBuffer};
 };
@@ -58,19 +47,6 @@ TEST_F(TerminalPresenterTest, BoxGoesToItsStreamAndIsAnsweredAsEnterWould) {
     EXPECT_EQ(errBuffer.str(), c.expectedErr);
   }
   EXPECT_EQ(outBuffer.flushes, 1);
-  EXPECT_EQ(errBuffer.flushes, 3);
-}
-
-TEST_F(TerminalPresenterTest, ErrorReportGoesToStandardErrorWithTheTitle) {
-  const CodePage utf8("UTF-8");
-  TerminalPresenter presenter(utf8, out, err);
-  presenter.ShowErrorReport({"ファイルが見つかりません", {}});
-  presenter.ShowErrorReport({"I/O エラー (32)", {}});
-  presenter.ShowErrorReport({"'' は数値ではありません", "/本/第01章.txt"});
-  EXPECT_EQ(errBuffer.str(),
-            "Folimor ver1.1\nファイルが見つかりません.\nFolimor ver1.1\nI/O エラー (32)\n"
-            "Folimor ver1.1\n'' は数値ではありません.\n変換中のﾌｧｲﾙ: /本/第01章.txt\n");
-  EXPECT_EQ(outBuffer.str(), "");
   EXPECT_EQ(errBuffer.flushes, 3);
 }
 
