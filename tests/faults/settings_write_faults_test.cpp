@@ -8,6 +8,7 @@
 
 #include "platform/code_page.h"
 #include "platform/collation.h"
+#include "settings/ini_file.h"
 #include "settings/preferences.h"
 #include "settings/settings_file.h"
 #include "tests/faults/chapters.h"
@@ -15,6 +16,7 @@
 #include "tests/support/error_message.h"
 #include "tests/support/fake_preference_controls.h"
 #include "tests/support/fake_settings_editors.h"
+#include "tests/support/file_conditions.h"
 
 namespace folimor::testing {
 namespace {
@@ -51,38 +53,63 @@ void writeLongPreferences(const std::string& path) {
   WritePreferences(paths, controls, kUtf8);
 }
 
-// A save that finds the disk full, before it starts or when only part of the new file fits,
-// must leave the old file whole and say so with its message; half a save would leave a file
-// that no later start can load.
-TEST(SettingsDiskFull, TheOldFileStaysWholeAndTheSaveReportsIt) {
-  struct Case {
-    const char* name;
-    std::string file;
-    const char* oldText;
-    std::function<void(const std::string&)> save;
-    std::size_t freeBytes;
-  };
-  const Case cases[] = {
-      {"settings file, disk full", "settings/novel.wqz", kOldSettings, saveManyRules, 0},
-      {"settings file, room for two blocks", "settings/novel.wqz", kOldSettings, saveManyRules,
-       8 * 1024},
-      {"preferences, disk full", "program/folimor.ini", kOldPreferences, writeLongPreferences, 0},
-      {"preferences, room for two blocks", "program/folimor.ini", kOldPreferences,
-       writeLongPreferences, 8 * 1024},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const SmallDisk disk(256 * 1024);
-    if (!disk.mounted()) GTEST_SKIP() << disk.whyNotMounted();
-    const std::string path = disk.folder().write(c.file, c.oldText);
-    disk.fillLeaving(c.freeBytes);
+// Writes a value of 12 KB into an INI file: three blocks.
+void writeLongIniValue(const std::string& path) {
+  WriteIniValues(path, {{"P", "K", std::string(12 * 1024, 'v')}}, kUtf8);
+}
 
-    EXPECT_EQ(errorMessage([&] { c.save(path); }), path + " に書き込めません");
-    const std::string kept = disk.folder().read(c.file);
-    EXPECT_TRUE(kept == c.oldText) << "the file holds " << kept.size() << " other bytes";
-    const std::string folder = path.substr(0, path.rfind('/'));
-    EXPECT_EQ(folderEntries(folder), std::set<std::string>{path.substr(folder.size() + 1)});
+// A write of the settings file, the preferences or any INI file that fails, before it starts or
+// when only part of the new file fits, must leave the old file whole and say so with its message:
+// half a file would lose what the old one held, and a half settings file no later start can load.
+TEST(SettingsWriteFaults, AFailedWriteLeavesTheOldFileWholeAndSaysSo) {
+  const struct {
+    const char* name;
+    const char* file;
+    std::string oldText;
+    std::function<void(const std::string&)> write;
+  } writers[] = {
+      {"settings file", "settings/novel.wqz", kOldSettings, saveManyRules},
+      {"preferences", "program/folimor.ini", kOldPreferences, writeLongPreferences},
+      {"INI values", "ini/test.ini", "[P]\r\nK=old\r\n; " + std::string(100, 'c') + "\r\n",
+       writeLongIniValue},
+  };
+  // A file size limit binds where no disk of its own can be mounted, and binds root as well.
+  const struct {
+    const char* name;
+    bool onASmallDisk;
+    std::size_t bytes;  // the file size limit, or the room left on the disk
+  } faults[] = {
+      {"file size limit of 1000 bytes", false, 1000},
+      {"disk full", true, 0},
+      {"disk with room for two blocks", true, 8 * 1024},
+  };
+  std::string notRun;
+  for (const auto& writer : writers) {
+    for (const auto& fault : faults) {
+      SCOPED_TRACE(std::string(writer.name) + ", " + fault.name);
+      const SmallDisk disk(256 * 1024);
+      if (fault.onASmallDisk && !disk.mounted()) {
+        notRun = disk.whyNotMounted();
+        continue;
+      }
+      const std::string path = disk.folder().write(writer.file, writer.oldText);
+      std::optional<std::string> message;
+      if (fault.onASmallDisk) {
+        disk.fillLeaving(fault.bytes);
+        message = errorMessage([&] { writer.write(path); });
+      } else {
+        const FileSizeLimit limit(fault.bytes);
+        message = errorMessage([&] { writer.write(path); });
+      }
+
+      EXPECT_EQ(message, path + " に書き込めません");
+      const std::string kept = disk.folder().read(writer.file);
+      EXPECT_TRUE(kept == writer.oldText) << "the file holds " << kept.size() << " other bytes";
+      const std::string folder = path.substr(0, path.rfind('/'));
+      EXPECT_EQ(folderEntries(folder), std::set<std::string>{path.substr(folder.size() + 1)});
+    }
   }
+  if (!notRun.empty()) GTEST_SKIP() << "the rows on a small disk did not run: " << notRun;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -87,19 +88,6 @@ TEST_F(FileReplacementTest, FailuresToCreateLeaveEverythingAsItWas) {
   EXPECT_EQ(folder.entries(), (Names{"page.html", "pipe.html"}));
 }
 
-TEST_F(FileReplacementTest, AFailedWriteKeepsTheOldBytes) {
-  const std::string page = folder.write("page.html", "the old page");
-  WriteResult result;
-  {
-    const testing::FileSizeLimit limit(1024);
-    result = replaceFileContents(page, std::string(4096, 'x'));
-  }
-  EXPECT_EQ(result.failure, WriteFailure::Write);
-  EXPECT_EQ(result.posixErrno, EFBIG);
-  EXPECT_EQ(readBytes(page), "the old page");
-  EXPECT_EQ(folder.entries(), Names{"page.html"});
-}
-
 TEST_F(FileReplacementTest, WhereNoNewFileMayBeMadeTheOldOneIsRewritten) {
   const std::string page = folder.write("page.html", "old contents, longer than the new");
   chmod(page.c_str(), 0604);
@@ -118,19 +106,31 @@ TEST_F(FileReplacementTest, WhereNoNewFileMayBeMadeTheOldOneIsRewritten) {
   EXPECT_EQ(folder.entries(), Names{"page.html"});
 }
 
-// Rewriting in place must not cut the old page short when the new text does not fit.
-TEST_F(FileReplacementTest, AnInPlaceRewriteThatCannotFinishKeepsTheOldBytes) {
-  const std::string page = folder.write("page.html", "old contents, longer than the new");
-  WriteResult result;
-  {
-    const testing::NoNewFilesIn noNewFiles(folder.prefix());
-    if (!noNewFiles.active()) GTEST_SKIP() << "this file system keeps no folder from changing";
-    const testing::FileSizeLimit limit(1024);
-    result = replaceFileContents(page, std::string(4096, 'x'));
+// A write that cannot finish keeps the old bytes, whether the page is replaced through a new
+// file or, where the folder takes no new file, rewritten in place: there the new text that does
+// not fit must not cut the old page short.
+TEST_F(FileReplacementTest, AWriteThatCannotFinishKeepsTheOldBytes) {
+  const std::string old = "old contents, longer than the new";
+  std::string notRun;
+  for (const bool inPlace : {false, true}) {
+    SCOPED_TRACE(inPlace ? "rewritten in place" : "replaced through a new file");
+    const std::string page = folder.write("page.html", old);
+    WriteResult result;
+    {
+      std::optional<testing::NoNewFilesIn> noNewFiles;
+      if (inPlace && !noNewFiles.emplace(folder.prefix()).active()) {
+        notRun = "this file system keeps no folder from changing";
+        continue;
+      }
+      const testing::FileSizeLimit limit(1024);
+      result = replaceFileContents(page, std::string(4096, 'x'));
+    }
+    EXPECT_EQ(result.failure, WriteFailure::Write);
+    EXPECT_EQ(result.posixErrno, EFBIG);
+    EXPECT_EQ(readBytes(page), old);
+    EXPECT_EQ(folder.entries(), Names{"page.html"});
   }
-  EXPECT_FALSE(result.ok());
-  EXPECT_EQ(readBytes(page), "old contents, longer than the new");
-  EXPECT_EQ(folder.entries(), Names{"page.html"});
+  if (!notRun.empty()) GTEST_SKIP() << "the rewrite in place did not run: " << notRun;
 }
 
 TEST_F(FileReplacementTest, AFileWithoutWritePermissionIsNotReplaced) {

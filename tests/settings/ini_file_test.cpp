@@ -4,13 +4,10 @@
 
 #include <filesystem>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "platform/error.h"
 #include "tests/support/error_message.h"
-#include "tests/support/file_conditions.h"
 #include "tests/support/temp_folder.h"
 
 namespace folimor {
@@ -130,17 +127,6 @@ TEST_F(IniFileTest, AFailedWriteReportsThePathAndLeavesTheOldFileWhole) {
     EXPECT_EQ(readBytes(path_), old);
     EXPECT_FALSE(std::filesystem::exists(noFolder));
   }
-}
-
-TEST_F(IniFileTest, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
-  const std::string old = "[P]\r\nK=old\r\n; " + std::string(100, 'c') + "\r\n";
-  writeBytes(path_, old);
-  {
-    const testing::FileSizeLimit limit(1000);
-    EXPECT_THROW(WriteIniValues(path_, {{"P", "K", std::string(4000, 'v')}}, utf8_), Error);
-  }
-  EXPECT_EQ(readBytes(path_), old);
-  EXPECT_EQ(folder_.entries(), std::set<std::string>{"test.ini"}) << "a leftover file";
 }
 
 TEST_F(IniFileTest, TheFailureMessageShowsTheCodePagePathInUtf8) {

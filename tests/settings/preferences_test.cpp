@@ -10,7 +10,6 @@
 #include "tests/support/current_folder.h"
 #include "tests/support/error_message.h"
 #include "tests/support/fake_preference_controls.h"
-#include "tests/support/file_conditions.h"
 #include "tests/support/special_files.h"
 #include "tests/support/temp_folder.h"
 
@@ -180,19 +179,6 @@ TEST_F(PreferencesTest, WritesAllFiveKeysInOrderThenTheRubyOptionAndReadsThemBac
     EXPECT_EQ(readControls.wqzFileName(), "/w/n.wqz");
     EXPECT_TRUE(readControls.rubyTicked());
   }
-}
-
-TEST_F(PreferencesTest, AFailedWriteLeavesTheOldFileWhole) {
-  paths_ = {folder_.file("conv.ini"), "/m", std::string(5000, 'w')};
-  const std::string old = "[Status]\r\nModelFileDir=/old\r\n";
-  testing::writeBytes(paths_.IniFileName, old);
-  std::optional<std::string> message;
-  {
-    const testing::FileSizeLimit limit(1000);
-    message = errorMessage([&] { WritePreferences(paths_, controls_, utf8_); });
-  }
-  EXPECT_EQ(message, paths_.IniFileName + " に書き込めません");
-  EXPECT_EQ(testing::readBytes(paths_.IniFileName), old);
 }
 
 TEST_F(PreferencesTest, APreferencesPathThatNamesAFolderCannotBeWritten) {

@@ -3,14 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/support/error_message.h"
 #include "tests/support/fake_preference_controls.h"
 #include "tests/support/fake_settings_editors.h"
-#include "tests/support/file_conditions.h"
 #include "tests/support/rules.h"
 #include "tests/support/special_files.h"
 #include "tests/support/temp_folder.h"
@@ -196,22 +194,6 @@ TEST_F(SettingsFileTest, SavingChangesOnlyTheSevenValues) {
             "[PatternList]\r\n"
             "Name=%NOTE%,%SITE%,%TITLE%\r\n"
             "Value=1,1,\"He said \"\"hi\"\"\",1,3,\"Library, vol. 2\",0,1,\r\n");
-}
-
-// The seven keys go in as one replacement: a save that fails leaves the old file as it was, so
-// that it still loads, rather than new labels beside old entries.
-TEST_F(SettingsFileTest, ASaveThatFailsLeavesTheOldFileWhole) {
-  writeBytes(path_, kNovelFile);
-  std::vector<Rule> rules = kNovelRules;
-  rules.push_back({"%LONG%", 1, 2, std::string(5000, 'x')});
-  fill(editors_, {"C:\\Novel\\template.html", "%TEXT%", "%PREV%", "%NEXT%", "%PAGE%"}, rules);
-  std::optional<std::string> message;
-  {
-    const testing::FileSizeLimit limit(2000);
-    message = errorMessage([&] { SaveSettingsFile(path_, editors_, utf8_); });
-  }
-  EXPECT_EQ(message, path_ + " に書き込めません");
-  EXPECT_EQ(readBytes(path_), kNovelFile);
 }
 
 // A label ending in a lone lead byte (read from a hand-edited file) would take the comma after it
