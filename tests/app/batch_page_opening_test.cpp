@@ -13,6 +13,9 @@
 namespace folimor {
 namespace {
 
+using testing::RecordingPresenter;
+using testing::RecordingUrlHandler;
+
 // A batch run takes relative arguments from the program's folder; the desktop, which does not
 // share that current folder, is handed the page's whole path.
 TEST(BatchPageOpeningTest, RelativeArgumentOpensItsPageByItsWholePath) {

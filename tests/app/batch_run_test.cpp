@@ -14,6 +14,10 @@
 namespace folimor {
 namespace {
 
+using testing::ProgramResult;
+using testing::RunProgram;
+using testing::RunProgramOnTerminal;
+
 // The built program copied into a folder of its own, with its preferences (pages are not opened
 // in a browser), its settings file in use and a template beside it, and a small book below it.
 // It is started as a user would start it on a machine without a display, from another folder.

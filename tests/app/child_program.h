@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace folimor {
+namespace folimor::testing {
 
 struct ProgramResult {
   int exitCode = -1;
@@ -115,4 +115,4 @@ inline std::string RunProgramOnTerminal(const std::string& program,
   return written;
 }
 
-}  // namespace folimor
+}  // namespace folimor::testing

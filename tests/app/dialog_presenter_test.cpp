@@ -10,6 +10,9 @@
 namespace folimor {
 namespace {
 
+using testing::AnswerModalBox;
+using testing::ShownText;
+
 TEST(DialogPresenterTest, MessageBoxIsShownAndAnswered) {
   DialogPresenter presenter;
   const int answer = AnswerModalBox(

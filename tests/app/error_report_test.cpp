@@ -21,6 +21,9 @@
 namespace folimor {
 namespace {
 
+using testing::AnswerModalBox;
+using testing::ShownText;
+
 TEST(ErrorReportTest, FullStopIsAddedAfterCharactersThatSortAfterIt) {
   struct Case {
     std::string message;

@@ -13,6 +13,8 @@
 namespace folimor {
 namespace {
 
+using testing::RecordingUrlHandler;
+
 TEST(DisplayEnvironment, OffscreenIsChosenOnlyWithoutDisplayAndWithoutAChosenPlatform) {
   testing::EnvironmentVariables display({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
   using Value = std::optional<std::string>;

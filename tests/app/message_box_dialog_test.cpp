@@ -21,6 +21,8 @@
 namespace folimor {
 namespace {
 
+using testing::AnswerModalBox;
+
 QLabel* TextLabel(const QDialog& box) { return box.findChild<QLabel*>(QStringLiteral("text")); }
 
 // The box's buttons from left to right.

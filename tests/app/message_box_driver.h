@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace folimor {
+namespace folimor::testing {
 
 // Runs `show`, which shows a modal box and returns its answer, and acts on the box with `act`
 // (real key events, a close, checks) as soon as the box is up.  A button chosen by its mnemonic
@@ -38,4 +38,4 @@ inline QString ShownText(const QDialog& box) {
   return box.findChild<QLabel*>(QStringLiteral("text"))->text();
 }
 
-}  // namespace folimor
+}  // namespace folimor::testing

@@ -5,7 +5,7 @@
 
 #include "app/page_opener.h"
 
-namespace folimor {
+namespace folimor::testing {
 
 // Records the pages it is asked to open instead of opening them.
 class RecordingPageOpener : public PageOpener {
@@ -14,4 +14,4 @@ class RecordingPageOpener : public PageOpener {
   std::vector<std::string> opened;
 };
 
-}  // namespace folimor
+}  // namespace folimor::testing

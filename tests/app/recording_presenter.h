@@ -8,12 +8,12 @@
 #include "app/message_presenter.h"
 #include "tests/support/recording_message_boxes.h"
 
-namespace folimor {
+namespace folimor::testing {
 
 // Stands in for the real boxes and error reports: records the boxes and answers them as
 // RecordingMessageBoxes does, and records the error reports and keep-in-front switches too.
 // With `boxFailure` set, every box throws it once recorded.
-class RecordingPresenter : public testing::RecordingMessageBoxesFor<MessagePresenter> {
+class RecordingPresenter : public RecordingMessageBoxesFor<MessagePresenter> {
  public:
   int ShowMessageBox(const std::string& text, MessageKind kind, int buttons) override {
     events.push_back("box: " + text);
@@ -39,4 +39,4 @@ class RecordingPresenter : public testing::RecordingMessageBoxesFor<MessagePrese
   std::vector<std::string> events;
 };
 
-}  // namespace folimor
+}  // namespace folimor::testing

@@ -6,7 +6,7 @@
 #include <QUrl>
 #include <QVector>
 
-namespace folimor {
+namespace folimor::testing {
 
 // Takes the desktop's place for the URLs of one scheme while it lives: what would be opened is
 // recorded instead.
@@ -28,4 +28,4 @@ class RecordingUrlHandler : public QObject {
   QString scheme_;
 };
 
-}  // namespace folimor
+}  // namespace folimor::testing

@@ -11,7 +11,7 @@
 #include "app/tfm_main_radio_group.h"
 #include "app/up_down.h"
 
-namespace folimor {
+namespace folimor::testing {
 
 // Replaces the text of a box as the user does: a click into it, all selected, the text typed.
 inline void Retype(QLineEdit* box, const std::string& text) {
@@ -38,4 +38,4 @@ inline void FillRuleEditor(const QWidget& window, const std::string& label, int 
   Retype(window.findChild<QLineEdit*>("edText"), text);
 }
 
-}  // namespace folimor
+}  // namespace folimor::testing

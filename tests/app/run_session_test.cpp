@@ -29,6 +29,8 @@ namespace {
 using Outcome = RunSession::StartOutcome;
 using testing::FakePreferenceControls;
 using testing::FakeSettingsEditors;
+using testing::RecordingPageOpener;
+using testing::RecordingPresenter;
 using testing::ReportOf;
 using testing::WriteSettingsInUse;
 

@@ -13,7 +13,7 @@
 
 #include "app/file_dialog_runner.h"
 
-namespace folimor {
+namespace folimor::testing {
 
 // Stands in for the user at the file dialogs: records how each dialog was set up when it came up,
 // and answers from a queue (a chosen path, or anything done with the real dialog); once the
@@ -66,4 +66,4 @@ class ScriptedFileDialogs : public FileDialogRunner {
   std::deque<Answer> answers;
 };
 
-}  // namespace folimor
+}  // namespace folimor::testing

@@ -23,6 +23,8 @@
 namespace folimor {
 namespace {
 
+using testing::WindowTest;
+
 // The cursor the application shows over its windows: the override, if any.
 std::optional<Qt::CursorShape> overrideCursor() {
   if (const QCursor* cursor = QApplication::overrideCursor()) return cursor->shape();

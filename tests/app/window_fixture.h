@@ -24,7 +24,7 @@
 #include "tests/support/current_folder.h"
 #include "tests/support/temp_folder.h"
 
-namespace folimor {
+namespace folimor::testing {
 
 // A recording presenter that also lets a test look around while a box or report is shown.
 class WatchingPresenter : public RecordingPresenter {
@@ -108,7 +108,7 @@ class WindowTest : public ::testing::Test {
     return found;
   }
 
-  testing::TempFolder folder;
+  TempFolder folder;
   CodePage codePage{"UTF-8"};
   Collator collator{codePage, "en_US.UTF-8"};
   WatchingPresenter presenter;
@@ -118,7 +118,7 @@ class WindowTest : public ::testing::Test {
   std::unique_ptr<TfmMain> window;
 
  private:
-  testing::CurrentFolder testsOwnFolder_;
+  CurrentFolder testsOwnFolder_;
 };
 
-}  // namespace folimor
+}  // namespace folimor::testing

@@ -16,6 +16,8 @@
 namespace folimor {
 namespace {
 
+using testing::WindowTest;
+
 class WindowKeyboardTest : public WindowTest {
  protected:
   void SetUp() override { startActive(); }

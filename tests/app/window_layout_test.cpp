@@ -15,6 +15,8 @@
 namespace folimor {
 namespace {
 
+using testing::WindowTest;
+
 // How a control's stated rectangle holds: exactly, or as the edge a caption is aligned to, the
 // caption growing away from it where the font needs more room.
 enum class Fit { Exact, RightAligned, LeftAligned };

@@ -20,6 +20,7 @@ namespace folimor {
 namespace {
 
 using Outcome = RunSession::StartOutcome;
+using testing::WindowTest;
 
 class WindowLifecycleTest : public WindowTest {
  protected:

@@ -18,6 +18,11 @@ namespace folimor {
 namespace {
 
 using testing::Click;
+using testing::FillRuleEditor;
+using testing::ProgramResult;
+using testing::Retype;
+using testing::RunProgram;
+using testing::WindowTest;
 
 class PickerBatchRoundTripTest : public WindowTest {
  protected:

@@ -24,6 +24,8 @@ namespace folimor {
 namespace {
 
 using testing::Click;
+using testing::ScriptedFileDialogs;
+using testing::WindowTest;
 
 const QStringList kTemplateTypes = {"HTMLﾌｧｲﾙ (*.htm *.html)", "全てのﾌｧｲﾙ (*)"};
 const QStringList kSettingsTypes = {"設定ﾌｧｲﾙ (*.wqz) (*.wqz)"};

@@ -21,7 +21,9 @@ namespace {
 
 using testing::Click;
 using testing::ClickRow;
+using testing::FillRuleEditor;
 using testing::SelectedLabel;
+using testing::WindowTest;
 
 // A rule as the list holds it, or as the rule editor shows it.
 using testing::Rule;

@@ -18,6 +18,7 @@ namespace {
 
 using testing::ClickRow;
 using testing::SelectedLabel;
+using testing::WindowTest;
 
 class WindowRuleListTest : public WindowTest {
  protected:

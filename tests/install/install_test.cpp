@@ -17,6 +17,8 @@ namespace folimor {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ProgramResult;
+using testing::RunProgram;
 
 const std::vector<int> kIconSizes = {16, 22, 24, 32, 48, 64, 128, 256};
 
