@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLineEdit>
 #include <QList>
 #include <QMimeData>
 #include <QUrl>
@@ -107,6 +108,11 @@ class WindowTest : public ::testing::Test {
     EXPECT_NE(found, nullptr) << name;
     return found;
   }
+
+  // The text of the edit box `box`.
+  QString text(const char* box) const { return control<QLineEdit>(box)->text(); }
+  // The path of `name` in the program's folder, as the window shows it.
+  QString path(const std::string& name) const { return QString::fromStdString(folder.file(name)); }
 
   TempFolder folder;
   CodePage codePage{"UTF-8"};

@@ -24,9 +24,6 @@ using testing::WindowTest;
 
 class WindowLifecycleTest : public WindowTest {
  protected:
-  QString text(const char* box) const { return control<QLineEdit>(box)->text(); }
-  QString path(const std::string& name) const { return QString::fromStdString(folder.file(name)); }
-
   std::vector<std::string> listedLabels() const {
     const QAbstractItemModel* model = control<QListView>("lbPattern")->model();
     std::vector<std::string> labels;

@@ -43,9 +43,6 @@ class WindowPickerTest : public WindowTest {
     startActive();
   }
 
-  QString text(const char* box) const { return control<QLineEdit>(box)->text(); }
-  QString path(const std::string& name) const { return QString::fromStdString(folder.file(name)); }
-
   // The folder in which the dialog behind `button` opens now; the dialog is cancelled.
   QString folderOpenedBy(const char* button) {
     Click(control(button));

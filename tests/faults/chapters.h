@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdio>
-#include <filesystem>
 #include <set>
 #include <string>
 
@@ -45,15 +44,6 @@ inline std::set<std::string> bookEntries(int chapters) {
     entries.insert(chapterName(number, ".html"));
   }
   return entries;
-}
-
-// The names of the entries directly in `folder`.
-inline std::set<std::string> folderEntries(const std::string& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
 }
 
 }  // namespace folimor::testing

@@ -11,6 +11,7 @@
 #include "tests/faults/folder_events.h"
 #include "tests/faults/program_folder.h"
 #include "tests/faults/small_disk.h"
+#include "tests/support/temp_folder.h"
 
 namespace folimor::testing {
 namespace {
@@ -93,7 +94,7 @@ TEST_F(KilledRunTest, EveryPageIsOldOrNewAndTheNextRunLeavesNoTemporaryFile) {
 
     const ChildResult next = program_.run(arguments_);
     EXPECT_EQ(next.exitCode, 0) << next.err;
-    EXPECT_EQ(folderEntries(book()), bookEntries(kChapters));
+    EXPECT_EQ(FolderEntries(book()), bookEntries(kChapters));
     EXPECT_TRUE(readPages() == newPages);
   }
   EXPECT_GT(killed, 0) << "every run ended before its kill";

@@ -10,6 +10,7 @@
 #include "tests/faults/chapters.h"
 #include "tests/faults/program_folder.h"
 #include "tests/faults/small_disk.h"
+#include "tests/support/temp_folder.h"
 
 namespace folimor::testing {
 namespace {
@@ -63,7 +64,7 @@ TEST(PageWriteFaults, ADiskThatFillsKeepsTheFailingPageOldAndTheEarlierPagesNew)
         EXPECT_TRUE(page == oldPageText(number, 2000)) << number << ": " << pageSummary(page);
       }
     }
-    EXPECT_EQ(folderEntries(book), bookEntries(3));
+    EXPECT_EQ(FolderEntries(book), bookEntries(3));
   }
 }
 
@@ -110,7 +111,7 @@ TEST(PageWriteFaults, APageRewrittenInPlaceSurvivesADiskThatFills) {
       EXPECT_TRUE(reportedError(result) == kWriteError || reportedError(result) == refused)
           << result.err;
     }
-    EXPECT_EQ(folderEntries(book), bookEntries(1));
+    EXPECT_EQ(FolderEntries(book), bookEntries(1));
   }
 }
 

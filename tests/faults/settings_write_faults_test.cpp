@@ -17,6 +17,7 @@
 #include "tests/support/fake_preference_controls.h"
 #include "tests/support/fake_settings_editors.h"
 #include "tests/support/file_conditions.h"
+#include "tests/support/temp_folder.h"
 
 namespace folimor::testing {
 namespace {
@@ -106,7 +107,7 @@ TEST(SettingsWriteFaults, AFailedWriteLeavesTheOldFileWholeAndSaysSo) {
       const std::string kept = disk.folder().read(writer.file);
       EXPECT_TRUE(kept == writer.oldText) << "the file holds " << kept.size() << " other bytes";
       const std::string folder = path.substr(0, path.rfind('/'));
-      EXPECT_EQ(folderEntries(folder), std::set<std::string>{path.substr(folder.size() + 1)});
+      EXPECT_EQ(FolderEntries(folder), std::set<std::string>{path.substr(folder.size() + 1)});
     }
   }
   if (!notRun.empty()) GTEST_SKIP() << "the rows on a small disk did not run: " << notRun;

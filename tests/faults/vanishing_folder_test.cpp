@@ -10,6 +10,7 @@
 #include "tests/faults/folder_events.h"
 #include "tests/faults/program_folder.h"
 #include "tests/faults/small_disk.h"
+#include "tests/support/temp_folder.h"
 
 namespace folimor::testing {
 namespace {
@@ -52,7 +53,7 @@ TEST(VanishingFolder, TheRunReportsAnErrorAndThePagesWrittenBeforeStay) {
     const std::string page = disk.folder().read("early/" + chapterName(number, ".html"));
     EXPECT_TRUE(isWrittenPage(page, number)) << pageSummary(page);
   }
-  EXPECT_EQ(folderEntries(disk.folder().file("early")), bookEntries(kEarlyChapters));
+  EXPECT_EQ(FolderEntries(disk.folder().file("early")), bookEntries(kEarlyChapters));
 }
 
 }  // namespace

@@ -13,6 +13,15 @@
 
 namespace folimor::testing {
 
+// The names of the entries directly in `folder`.
+inline std::set<std::string> FolderEntries(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
 // A fresh folder under /tmp for one test, removed with everything in it when the object goes.
 class TempFolder {
  public:
@@ -53,13 +62,7 @@ class TempFolder {
   bool exists(const std::string& name) const { return std::filesystem::exists(file(name)); }
 
   // The names of the entries directly in the folder.
-  std::set<std::string> entries() const {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
-      names.insert(entry.path().filename().string());
-    }
-    return names;
-  }
+  std::set<std::string> entries() const { return FolderEntries(path_); }
 
  private:
   std::string path_;
