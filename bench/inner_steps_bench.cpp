@@ -76,7 +76,8 @@ void BM_PageBody(benchmark::State& state) {
   const std::string text = BookText(state.range(0), BenchCodePage(state.range(1)));
   const TextFile file(text);
   const InputFile source(file.path());
-  const PageBody body(source, PageBody::TakenLines(), false, BenchCodePage(state.range(1)));
+  SourceLines lines(source);
+  const PageBody body(lines, PageBody::TakenLines(), false, BenchCodePage(state.range(1)));
   DiscardingSink sink;
   for (auto _ : state) body.writeTo(sink);
   countBytes(state, text.size());

@@ -3,9 +3,9 @@
 #include <bitset>
 #include <cstddef>
 
+#include "conversion/source_lines.h"
 #include "platform/code_page.h"
 #include "platform/content_sink.h"
-#include "platform/input_file.h"
 
 namespace folimor {
 
@@ -18,14 +18,14 @@ class PageBody {
   static constexpr std::size_t kRuledLines = 256;
   using TakenLines = std::bitset<kRuledLines>;
 
-  // `source` must outlive the body; it is read anew each time the body is written.
-  PageBody(const InputFile& source, const TakenLines& taken, bool aozoraRuby,
-           const CodePage& codePage);
+  // `source` must outlive the body; it starts again at its first line each time the body is
+  // written.
+  PageBody(SourceLines& source, const TakenLines& taken, bool aozoraRuby, const CodePage& codePage);
 
   void writeTo(ContentSink& out) const;
 
  private:
-  const InputFile& source_;
+  SourceLines& source_;
   TakenLines taken_;
   bool aozoraRuby_;
   const CodePage& codePage_;

@@ -32,11 +32,11 @@ void PageText::writeReplacingAt(const std::vector<std::size_t>& occurrences, std
   PageTextBuilder builder(out);
   std::size_t copied = 0;
   for (const std::size_t pos : occurrences) {
-    builder.put(page.substr(copied, pos - copied));
+    builder.putPageText(page.substr(copied, pos - copied));
     replacement(builder);
     copied = pos + labelSize;
   }
-  builder.put(page.substr(copied));
+  builder.putPageText(page.substr(copied));
   builder.finish();
 }
 

@@ -54,6 +54,25 @@ void PageTextBuilder::put(std::string_view piece) {
   }
   if (end > runStart) out_.put(std::string_view(runStart, end - runStart));
 }
+void PageTextBuilder::putPageText(std::string_view piece) {
+  const std::size_t firstLf = piece.find('\n');
+  if (firstLf == std::string_view::npos) {
+    put(piece);
+    return;
+  }
+  // Up to its first line break the piece may join a CR put before it; after that break the state
+  // is known, and the rest passes on as it is, but for a CR at its very end.
+  put(piece.substr(0, firstLf + 1));
+  std::string_view rest = piece.substr(firstLf + 1);
+  const bool endsInCr = !rest.empty() && rest.back() == '\r';
+  if (endsInCr) rest.remove_suffix(1);
+  if (!rest.empty()) {
+    out_.put(rest);
+    lineOpen_ = rest.back() != '\n';
+  }
+  if (endsInCr) put("\r");
+}
+
 void PageTextBuilder::finish() {
   if (pendingCr_ || lineOpen_) out_.put(kLineBreak);
   pendingCr_ = lineOpen_ = false;

@@ -17,6 +17,10 @@ class PageTextBuilder : public ContentSink {
   explicit PageTextBuilder(ContentSink& out);
 
   void put(std::string_view piece) override;
+
+  // Puts a piece cut out of page text, as put() would.  Inside it every line break is CR LF
+  // already, so only its ends, where it meets what comes before and after, are looked at.
+  void putPageText(std::string_view piece);
   void finish();
 
  private:

@@ -12,8 +12,10 @@ void RunPages::write(const std::string& outputPath, const ContentWriter& content
   if (batch_.full()) putInPlace();
 }
 
-void RunPages::settle(const std::string& path) {
-  if (batch_.holds(path)) putInPlace();
+bool RunPages::settle(const std::string& path, const std::optional<FileIdentity>& existing) {
+  if (!(existing ? batch_.replaces(*existing) : batch_.holds(path))) return false;
+  putInPlace();
+  return true;
 }
 
 void RunPages::putInPlace() {

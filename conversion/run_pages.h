@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/code_page.h"
+#include "platform/file_identity.h"
 #include "platform/file_replacement.h"
 
 namespace folimor {
@@ -18,8 +20,9 @@ class RunPages {
   void write(const std::string& outputPath, const ContentWriter& contents);
 
   // Called before `path` is read: a page of this run that is to replace it is put in place
-  // first, so that the run reads what it wrote.
-  void settle(const std::string& path);
+  // first, so that the run reads what it wrote.  `existing` is the file that `path` names now,
+  // when it names one.  True when pages were put in place.
+  bool settle(const std::string& path, const std::optional<FileIdentity>& existing);
 
   // Puts every page written so far in place.  After a failure the pages before the one that
   // failed are in place; it and those after it are not.

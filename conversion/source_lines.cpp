@@ -43,9 +43,21 @@ bool SourceLines::readMore() {
   } else if (kept + count < buffer_.size()) {
     atEnd_ = true;
   }
+  wholeTextRead_ = atEnd_ && fileOffset_ == count;
   nextCr_ = find('\r', 0);
   nextLf_ = find('\n', 0);
   return true;
+}
+
+void SourceLines::rewind() {
+  pos_ = 0;
+  if (!wholeTextRead_) {
+    fileOffset_ = 0;
+    atEnd_ = false;
+    end_ = 0;
+  }
+  nextCr_ = find('\r', 0);
+  nextLf_ = find('\n', 0);
 }
 
 bool SourceLines::next(std::string_view& line) {

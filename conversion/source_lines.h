@@ -22,6 +22,10 @@ class SourceLines {
   // Gives the next line, valid until the next call; false after the last.
   bool next(std::string_view& line);
 
+  // Starts again at the first line: from what was read when that holds the whole text, as it
+  // does for a small file, or else from the file.
+  void rewind();
+
  private:
   const char* data() const { return buffer_.data(); }
   std::size_t find(char byte, std::size_t from) const;
@@ -31,9 +35,10 @@ class SourceLines {
   const InputFile& file_;
   std::string buffer_;
   std::uint64_t fileOffset_ = 0;
-  bool atEnd_ = false;   // nothing more to read: the file's end or a Ctrl-Z was reached
-  std::size_t pos_ = 0;  // the start of the next line in data()
-  std::size_t end_ = 0;  // the end of what has been read
+  bool atEnd_ = false;          // nothing more to read: the file's end or a Ctrl-Z was reached
+  bool wholeTextRead_ = false;  // the buffer holds the text from its start to its end
+  std::size_t pos_ = 0;         // the start of the next line in data()
+  std::size_t end_ = 0;         // the end of what has been read
   // Where the next CR and the next LF stand (end_ when there is none), each looked for again only
   // once the lines have passed it, so that a text without one of them is still read once.
   std::size_t nextCr_ = 0;

@@ -33,11 +33,10 @@ const std::string& readTemplate(const std::string& modelFile, ConversionContext&
 // lines were taken.  Only the first lines can be taken, so the rest of the source is read only
 // when the body is written; its first piece is read here all the same, so that a source that
 // cannot be read fails before the page's names are worked out.
-PageBody::TakenLines fillLineRules(const InputFile& source, const TPatternList& rules,
+PageBody::TakenLines fillLineRules(SourceLines& lines, const TPatternList& rules,
                                    InsertedLine& inserted, PageText& page) {
   const LineRules lineRules(rules);
   PageBody::TakenLines taken;
-  SourceLines lines(source);
   std::string_view line;
   for (std::size_t number = 1; lines.next(line) && number <= lineRules.lastRuledLine(); ++number) {
     const int rule = lineRules.ruleFor(number);
@@ -62,9 +61,13 @@ bool ConvertTextFile(const TConversionSettings& settings, const std::string& sou
   const PathSyntax& paths = context.paths;
   const CodePage& codePage = paths.codePage();
   if (!hasTextExtension(sourcePath, paths)) return false;
-  // A page of this run may be the template itself.
-  context.pages.settle(settings.ModelFile);
-  if (!context.modelFile.isExistingFile(settings.ModelFile)) {
+  // A page of this run may be the template itself, or take the place of a missing one.
+  FileContentCache& modelFile = context.modelFile;
+  bool modelExists = modelFile.isExistingFile(settings.ModelFile);
+  if (context.pages.settle(settings.ModelFile, modelFile.existingFile())) {
+    modelExists = modelFile.isExistingFile(settings.ModelFile);
+  }
+  if (!modelExists) {
     context.messages.ShowMessageBox("雛形ﾌｧｲﾙを指定して下さい。", MessageKind::Warning, mbOK);
     return false;
   }
@@ -72,10 +75,11 @@ bool ConvertTextFile(const TConversionSettings& settings, const std::string& sou
   context.processedFiles.push_back(source);
 
   // The source stays open until the page is written.
-  InputFile sourceFile(source);
+  const InputFile sourceFile(source);
   PageText page(readTemplate(settings.ModelFile, context), codePage);
   InsertedLine inserted(settings.AozoraRuby, codePage);
-  const PageBody body(sourceFile, fillLineRules(sourceFile, settings.PatternList, inserted, page),
+  SourceLines lines(sourceFile);
+  const PageBody body(lines, fillLineRules(lines, settings.PatternList, inserted, page),
                       settings.AozoraRuby, codePage);
   fillFixedTextRules(settings.PatternList, page);
 

@@ -45,6 +45,12 @@ bool FileContentCache::isExistingFile(const std::string& path) {
   return true;
 }
 
+std::optional<FileIdentity> FileContentCache::existingFile() const {
+  if (!checked_) return std::nullopt;
+  return FileIdentity{static_cast<std::uint64_t>(checked_->device),
+                      static_cast<std::uint64_t>(checked_->inode)};
+}
+
 const std::string& FileContentCache::read(const std::string& path) {
   const bool known = checked_ && path == checkedPath_;
   if (known && cached_ && path == cachedPath_ && *cached_ == *checked_) return cachedBytes_;

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/file_identity.h"
+
 namespace folimor {
 
 // One file's bytes as last read, read again only once the file has changed: a book's pages all
@@ -18,6 +20,9 @@ class FileContentCache {
   // stands until the next call, for read().  Throws IoError for a path that holds a NUL byte,
   // which no file can have.
   bool isExistingFile(const std::string& path);
+
+  // The file that the last isExistingFile found; nothing when it found none.
+  std::optional<FileIdentity> existingFile() const;
 
   // The bytes of `path`, which the last isExistingFile found; reads them when they may have
   // changed since they were last read.  Throws IoError.

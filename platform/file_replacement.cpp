@@ -27,11 +27,11 @@ bool refusesNewFiles(int posixErrno) {
 // A file at least this large starts on its way to the disk as soon as it is written.  Smaller ones
 // wait for the flush at commit, where the system joins their writes: starting each small page on
 // its own made a book of 12 KB pages about a quarter slower.
-constexpr off_t kEarlyWriteBackSize = 1 << 20;
+constexpr std::uint64_t kEarlyWriteBackSize = 1 << 20;
 
 // Starts writing a large file's pages to the disk without waiting, so that the flush at commit
 // finds most of the work done.  Where the system cannot, the flush does it all.
-void startWriteBack(int fd, off_t size) {
+void startWriteBack(int fd, std::uint64_t size) {
   if (size >= kEarlyWriteBackSize) sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
 }
 
@@ -83,12 +83,7 @@ WriteResult ReplacementBatch::stage(const std::string& path, const ContentWriter
   }
   bool written = sink.finish();
   int writeErrno = errno;
-  struct stat status {};
-  if (written) {
-    written = fstat(file->fd, &status) == 0;
-    writeErrno = errno;
-    if (written) startWriteBack(file->fd, status.st_size);
-  }
+  if (written) startWriteBack(file->fd, sink.written());
   if (close(file->fd) != 0 && written) {
     written = false;
     writeErrno = errno;
@@ -105,11 +100,13 @@ WriteResult ReplacementBatch::stage(const std::string& path, const ContentWriter
     unlink(file->path.c_str());
     return result;
   }
+  // The new file lies in the folder, so on the folder's file system.
   Identity identity{folderDevice, folderInode, target.name};
   waitingTargets_.insert(identity);
-  waiting_.push_back({path, file->path, target.path, target.folder,
-                      static_cast<std::uint64_t>(status.st_dev), std::move(identity)});
-  waitingBytes_ += static_cast<std::uint64_t>(status.st_size);
+  if (target.old) replacedFiles_.insert(IdentityOf(*target.old));
+  waiting_.push_back(
+      {path, file->path, target.path, target.folder, folderDevice, std::move(identity)});
+  waitingBytes_ += sink.written();
   return result;
 }
 
@@ -126,6 +123,10 @@ bool ReplacementBatch::holds(const std::string& path) {
   std::uint64_t inode = 0;
   if (!folderIdentity(finalPath->substr(0, nameStart), device, inode)) return false;
   return waitingTargets_.contains(Identity{device, inode, finalPath->substr(nameStart)});
+}
+
+bool ReplacementBatch::replaces(const FileIdentity& file) const {
+  return replacedFiles_.contains(file);
 }
 
 CommitResult ReplacementBatch::commit() {
@@ -193,6 +194,7 @@ void ReplacementBatch::drop(std::size_t from) {
   }
   waiting_.clear();
   waitingTargets_.clear();
+  replacedFiles_.clear();
   waitingBytes_ = 0;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/content_sink.h"
+#include "platform/file_identity.h"
 
 namespace folimor {
 
@@ -54,6 +55,10 @@ class ReplacementBatch {
   // True when `path` is the target of a file waiting to be put in place.
   bool holds(const std::string& path);
 
+  // True when `file` is the existing target of a file waiting to be put in place: what holds()
+  // tells for a path that names an existing file, known without looking the path up again.
+  bool replaces(const FileIdentity& file) const;
+
   // Puts every waiting file in place, on the disk.  On a failure the files before the one that
   // failed are in place, and it and those after it are dropped.
   CommitResult commit();
@@ -76,6 +81,7 @@ class ReplacementBatch {
 
   std::vector<Waiting> waiting_;
   std::set<Identity> waitingTargets_;
+  std::set<FileIdentity> replacedFiles_;  // the existing targets of waitingTargets_
   std::uint64_t waitingBytes_ = 0;
   std::map<std::string, std::pair<std::uint64_t, std::uint64_t>> folders_;
   std::unordered_map<std::string, std::unordered_map<std::string, std::vector<std::string>>>

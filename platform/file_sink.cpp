@@ -16,6 +16,7 @@ FileSink::FileSink(int fd) : fd_(fd) { buffer_.reserve(kBufferSize); }
 
 void FileSink::put(std::string_view bytes) {
   if (error_ != 0) return;
+  written_ += bytes.size();
   if (buffer_.size() + bytes.size() <= kBufferSize) {
     buffer_.append(bytes);
     return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,12 +17,16 @@ class FileSink : public ContentSink {
   // Writes what the buffer still holds.  False, with errno set, when any write failed.
   bool finish();
 
+  // How many bytes have been put into it.
+  std::uint64_t written() const { return written_; }
+
  private:
   void writeOut(std::string_view bytes);
 
   int fd_;
   std::string buffer_;
   int error_ = 0;
+  std::uint64_t written_ = 0;
 };
 
 }  // namespace folimor

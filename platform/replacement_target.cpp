@@ -17,20 +17,20 @@ WriteResult cannotCreate(int posixErrno) { return {WriteFailure::Create, posixEr
 
 WriteResult ResolveReplacementTarget(const std::string& path, ReplacementTarget& target) {
   if (path.empty()) return cannotCreate(ENOENT);
-  const std::optional<std::string> finalPath = finalLinkTarget(path);
-  if (!finalPath) return cannotCreate(errno);
+  std::optional<struct stat> found;
+  const std::optional<std::string> finalPath = finalLinkTarget(path, &found);
+  const int lookupErrno = errno;
+  if (!finalPath) return cannotCreate(lookupErrno);
   target.path = *finalPath;
   const std::size_t nameStart = target.path.rfind('/') + 1;  // 0 when there is no "/"
   target.folder = target.path.substr(0, nameStart);
   target.name = target.path.substr(nameStart);
   if (target.name.empty()) return cannotCreate(EISDIR);
 
-  struct stat status;
-  if (stat(target.path.c_str(), &status) != 0) {
-    target.old.reset();
-    return errno == ENOENT ? WriteResult{} : cannotCreate(errno);
-  }
-  target.old = status;
+  // The final path is no link, so what it names is what the system found there.
+  target.old = found;
+  if (!found) return lookupErrno == ENOENT ? WriteResult{} : cannotCreate(lookupErrno);
+  const struct stat& status = *found;
   if (S_ISDIR(status.st_mode)) return cannotCreate(EISDIR);
   // A pipe or a device would block or swallow the page; renaming over it would replace the node.
   if (!S_ISREG(status.st_mode)) return cannotCreate(EACCES);

@@ -33,11 +33,18 @@ std::optional<std::string> symbolicLinkText(const std::string& path) {
   }
 }
 
-std::optional<std::string> finalLinkTarget(const std::string& path) {
+std::optional<std::string> finalLinkTarget(const std::string& path,
+                                           std::optional<struct stat>* finalStatus) {
   std::string current = path;
   for (int hop = 0; hop < kMaximumLinkHops; ++hop) {
     struct stat status;
-    if (lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return current;
+    const bool found = lstat(current.c_str(), &status) == 0;
+    if (!found || !S_ISLNK(status.st_mode)) {
+      const int lookupErrno = errno;
+      if (finalStatus != nullptr) *finalStatus = found ? std::optional(status) : std::nullopt;
+      errno = lookupErrno;
+      return current;
+    }
     const std::optional<std::string> link = symbolicLinkText(current);
     if (!link) return std::nullopt;
     // A relative link is relative to the folder that holds it.

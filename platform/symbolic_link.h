@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <optional>
 #include <string>
 
@@ -11,7 +13,9 @@ std::optional<std::string> symbolicLinkText(const std::string& path);
 
 // The path that `path` finally names once every symbolic link on it is followed: `path` itself
 // when it is no link, and where a dangling link points.  Nothing (errno set) for a link that
-// cannot be read or a chain of links too long to follow.
-std::optional<std::string> finalLinkTarget(const std::string& path);
+// cannot be read or a chain of links too long to follow.  `finalStatus`, when given, receives
+// the status of the file the final path names, or nothing (errno set) when there is none.
+std::optional<std::string> finalLinkTarget(const std::string& path,
+                                           std::optional<struct stat>* finalStatus = nullptr);
 
 }  // namespace folimor

@@ -73,5 +73,36 @@ TEST(PageTextTest, GivesTheSameTextWhereverThePiecesJoin) {
   }
 }
 
+// The page's own text between labels is page text already: put as such, it gives what put()
+// gives, whatever a replacement before or after it ends or starts with.
+TEST(PageTextTest, PageTextPiecesJoinTheirNeighboursAsAnyText) {
+  const std::string page = NormalizedPageText("ab\ncd\r\n\nef\rg");
+  const std::string neighbours[] = {"", "x", "\r", "\n", "x\r"};
+  for (std::size_t from = 0; from <= page.size(); ++from) {
+    for (std::size_t to = from; to <= page.size(); ++to) {
+      for (const std::string& before : neighbours) {
+        for (const std::string& after : neighbours) {
+          const std::string_view piece = std::string_view(page).substr(from, to - from);
+          StringSink expected;
+          StringSink actual;
+          PageTextBuilder plain(expected);
+          PageTextBuilder known(actual);
+          plain.put(before);
+          known.put(before);
+          plain.put(piece);
+          known.putPageText(piece);
+          plain.put(after);
+          known.put(after);
+          plain.finish();
+          known.finish();
+          EXPECT_EQ(actual.text(), expected.text())
+              << testing::PrintToString(std::string(piece)) << " between "
+              << testing::PrintToString(before) << " and " << testing::PrintToString(after);
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace folimor
