@@ -1,6 +1,9 @@
 /* The least any converter must do: copy each source (name.txt) to its page (name.html) and make
  * the pages durable with one syncfs at the end.  Arguments are source files, or folders whose
- * .txt files are all copied.  Run: floor FILE_OR_FOLDER... */
+ * .txt files are all copied.  With --by-rename, each page is copied into a new file that is then
+ * renamed over the page, as a converter must do so that a killed run never leaves a page half
+ * written: the least such a converter must do.
+ * Run: floor [--by-rename] FILE_OR_FOLDER... */
 #define _GNU_SOURCE
 #include <dirent.h>
 #include <fcntl.h>
@@ -12,6 +15,7 @@
 #include <unistd.h>
 
 static char buffer[1 << 20];
+static int byRename;
 
 static int endsInTxt(const char* name) {
   size_t length = strlen(name);
@@ -24,8 +28,11 @@ static int copyToPage(const char* source) {
   if (!page) return -1;
   memcpy(page, source, stem);
   strcpy(page + stem, ".html");
+  char* written = malloc(stem + 10);
+  if (!written) return -1;
+  sprintf(written, "%s%s", page, byRename ? ".tmp" : "");
   int in = open(source, O_RDONLY);
-  int out = open(page, O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  int out = open(written, O_WRONLY | O_CREAT | O_TRUNC, 0666);
   int result = in < 0 || out < 0 ? -1 : 0;
   ssize_t got;
   while (result == 0 && (got = read(in, buffer, sizeof buffer)) != 0) {
@@ -34,6 +41,8 @@ static int copyToPage(const char* source) {
   if (result != 0) perror(page);
   if (in >= 0) close(in);
   if (out >= 0 && close(out) != 0) result = -1;
+  if (result == 0 && byRename && rename(written, page) != 0) result = -1;
+  free(written);
   free(page);
   return result;
 }
@@ -62,8 +71,13 @@ static int copyFolder(const char* folder) {
 }
 
 int main(int argc, char* argv[]) {
+  if (argc > 1 && strcmp(argv[1], "--by-rename") == 0) {
+    byRename = 1;
+    --argc;
+    ++argv;
+  }
   if (argc < 2) {
-    fprintf(stderr, "usage: floor FILE_OR_FOLDER...\n");
+    fprintf(stderr, "usage: floor [--by-rename] FILE_OR_FOLDER...\n");
     return 2;
   }
   for (int i = 1; i < argc; ++i) {

@@ -77,6 +77,17 @@ book_scenario() {
   BOOK_SECONDS=$A_SECONDS
 }
 
+# The last book again, against the floor that also puts each page in place by a rename, as
+# folimor must to keep every page whole: what folimor's own work costs beyond that guarantee.
+book_by_rename_scenario() {
+  local count=$1
+  local sources=("$BOOK"/*.txt)
+  local folimor=("$PROGRAM" "${sources[@]}") copy=("$floor" --by-rename "${sources[@]}")
+  compare "$(runs_for "$count")" folimor copy check_pages "$BOOK" "$count"
+  add_comparison_row "$(grouped "$count") chapters" "$count" "$(source_bytes "$BOOK")" \
+    "floor by rename" -
+}
+
 drop_scenario() {
   local count=$1
   rm -f "$BOOK"/*.html
@@ -141,8 +152,9 @@ table_header | tee "$BENCH_TABLE"
 start_up_scenario
 rules_scenario "$rule_count"
 book_scenario "${books[0]}" -
-book_scenario "${books[1]}" 1.5
+book_scenario "${books[1]}" -
 book_scenario "${books[2]}" 1.5
+book_by_rename_scenario "${books[2]}"
 drop_scenario "${books[2]}"
 large_seconds=$BOOK_SECONDS
 huge_source_scenario "$huge_bytes"

@@ -22,9 +22,10 @@ constexpr std::size_t kRandomDigits = 8;
 
 std::string temporaryName(const std::string& name) {
   static std::mt19937 generator{std::random_device{}()};
+  // The program never forks without starting another program, so its process ID stays.
+  static const long process = getpid();
   char tail[48];
-  std::snprintf(tail, sizeof tail, ".%ld-%08x.tmp", static_cast<long>(getpid()),
-                static_cast<unsigned>(generator()));
+  std::snprintf(tail, sizeof tail, ".%ld-%08x.tmp", process, static_cast<unsigned>(generator()));
   const std::size_t room = NAME_MAX - 1 - std::char_traits<char>::length(tail);
   std::string fileName = ".";
   fileName.append(name, 0, room).append(tail);
