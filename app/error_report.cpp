@@ -20,9 +20,9 @@ std::string ErrorReportText(const std::string& message) {
 std::string SourceLineOfErrorReport(const std::string& source) { return "変換中のﾌｧｲﾙ: " + source; }
 
 std::string ErrorReportText(const ErrorReport& report) {
-  const std::string firstLine = ErrorReportText(report.message);
-  if (report.source.empty()) return firstLine;
-  return firstLine + "\r\n" + SourceLineOfErrorReport(report.source);
+  std::string text = ErrorReportText(report.message);
+  if (!report.source.empty()) text += "\r\n" + SourceLineOfErrorReport(report.source);
+  return text;
 }
 
 MessageBoxContent ContentOfErrorReport(const ErrorReport& report) {
