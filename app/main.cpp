@@ -23,16 +23,16 @@ namespace {
 
 // The command line's paths, byte for byte, taken before Qt sees argv: Qt is given the program's
 // name alone, so that no path is ever read as one of its own options ("-style", "-platform").
-std::vector<std::string> pathArguments(int argc, char* argv[]) {
+std::vector<std::string> PathArguments(int argc, char* argv[]) {
   if (argc < 2) return {};
   return {argv + 1, argv + argc};
 }
 
 // The running program's path; empty when the system cannot tell, which start-up then reports as
 // a program folder that cannot be made current.
-std::string runningProgramPath() {
+std::string RunningProgramPath() {
   try {
-    return folimor::programPath();
+    return folimor::ProgramPath();
   } catch (const folimor::Error&) {
     return {};
   }
@@ -43,7 +43,7 @@ int Answer(folimor::CommandLineRequest request, const folimor::CodePage& codePag
   if (request == folimor::CommandLineRequest::Version) {
     std::cout << folimor::kApplicationTitle << '\n';
   } else {
-    const std::string programPath = runningProgramPath();
+    const std::string programPath = RunningProgramPath();
     std::cout << folimor::HelpText(
         programPath.empty()
             ? std::string()
@@ -58,7 +58,7 @@ int Answer(folimor::CommandLineRequest request, const folimor::CodePage& codePag
 int main(int argc, char* argv[]) {
   using folimor::RunSession;
 
-  const std::vector<std::string> arguments = pathArguments(argc, argv);
+  const std::vector<std::string> arguments = PathArguments(argc, argv);
   const folimor::CodePage codePage = folimor::CodePage::fromEnvironment();
   const folimor::CommandLineRequest request = folimor::RequestOf(arguments);
   if (request != folimor::CommandLineRequest::Work) return Answer(request, codePage);
@@ -87,13 +87,13 @@ int main(int argc, char* argv[]) {
   // Batch work never shows the window, so it is never built.
   if (folimor::NamesFiles(arguments)) {
     const RunSession::StartOutcome outcome = folimor::RunBatchWork(
-        codePage, *collator, *presenter, *opener, runningProgramPath(), arguments);
+        codePage, *collator, *presenter, *opener, RunningProgramPath(), arguments);
     return outcome == RunSession::StartOutcome::BatchFinished ? 0 : 1;
   }
 
   folimor::InstallQtJapaneseTexts(application);
   folimor::ModalFileDialogRunner fileDialogs;
   const folimor::ProgramServices services{codePage, *collator, *presenter, *opener, fileDialogs};
-  folimor::TfmMain fmMain(services, runningProgramPath());
+  folimor::TfmMain fmMain(services, RunningProgramPath());
   return application.exec();
 }

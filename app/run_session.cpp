@@ -20,7 +20,7 @@ namespace {
 
 // Runs `work` as one event's work: an error it raises is shown in the general error report.
 // True when it completed.
-bool completedWithoutError(MessagePresenter& presenter, const std::function<void()>& work) {
+bool CompletedWithoutError(MessagePresenter& presenter, const std::function<void()>& work) {
   try {
     work();
     return true;
@@ -89,11 +89,11 @@ RunSession::StartOutcome RunSession::startUp(const std::string& programPath,
   const StartOutcome afterError =
       sources.empty() ? StartOutcome::ShowWindow : StartOutcome::BatchFailed;
 
-  programFolderMadeCurrent_ = completedWithoutError(
-      presenter_, [&] { changeCurrentFolder(std::string(syntax_.folderPart(programPath))); });
+  programFolderMadeCurrent_ = CompletedWithoutError(
+      presenter_, [&] { ChangeCurrentFolder(std::string(syntax_.folderPart(programPath))); });
   if (!programFolderMadeCurrent_) return afterError;
 
-  const bool settingsLoaded = completedWithoutError(presenter_, [&] {
+  const bool settingsLoaded = CompletedWithoutError(presenter_, [&] {
     ReadPreferences(programPath, syntax_, paths_, preferences_);
     LoadSettingsFile(preferences_.wqzFileName(), editors_, codePage_);
   });
@@ -201,7 +201,7 @@ std::string RunSession::pagePathOf(const std::string& sourcePath) const {
 void RunSession::writePreferencesAtClose() {
   processedFiles_.clear();
   if (!programFolderMadeCurrent_) return;
-  completedWithoutError(presenter_, [&] { WritePreferences(paths_, preferences_, codePage_); });
+  CompletedWithoutError(presenter_, [&] { WritePreferences(paths_, preferences_, codePage_); });
 }
 
 }  // namespace folimor

@@ -24,7 +24,7 @@ namespace folimor {
 
 namespace {
 
-bool holdsLocalFiles(const QMimeData* mimeData) {
+bool HoldsLocalFiles(const QMimeData* mimeData) {
   if (!mimeData) return false;
   const QList<QUrl> urls = mimeData->urls();
   return std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); });
@@ -32,19 +32,19 @@ bool holdsLocalFiles(const QMimeData* mimeData) {
 
 // How a drop is taken: as a copy, or as a link where the source offers no copy.  Never as a move,
 // after which the source would remove the files that the run only reads.
-Qt::DropAction readingDropAction(Qt::DropActions offered) {
+Qt::DropAction ReadingDropAction(Qt::DropActions offered) {
   if (offered & Qt::CopyAction) return Qt::CopyAction;
   if (offered & Qt::LinkAction) return Qt::LinkAction;
   return Qt::IgnoreAction;
 }
 
-void takeForReading(QDropEvent& event) {
-  event.setDropAction(readingDropAction(event.possibleActions()));
+void TakeForReading(QDropEvent& event) {
+  event.setDropAction(ReadingDropAction(event.possibleActions()));
   event.accept();
 }
 
 // The dropped files in the drop's order, whole, as the system names them.
-std::vector<std::string> localFilePaths(const QMimeData* mimeData) {
+std::vector<std::string> LocalFilePaths(const QMimeData* mimeData) {
   std::vector<std::string> paths;
   if (!mimeData) return paths;
   for (const QUrl& url : mimeData->urls()) {
@@ -130,22 +130,22 @@ void TfmMain::FormClose() {
 
 // Runs never overlap: while one works or shows its boxes, the window takes no further drop.
 bool TfmMain::takesDrop(const QDropEvent& event) const {
-  return !runInProgress_ && readingDropAction(event.possibleActions()) != Qt::IgnoreAction &&
-         holdsLocalFiles(event.mimeData());
+  return !runInProgress_ && ReadingDropAction(event.possibleActions()) != Qt::IgnoreAction &&
+         HoldsLocalFiles(event.mimeData());
 }
 
 void TfmMain::dragEnterEvent(QDragEnterEvent* event) {
-  if (takesDrop(*event)) takeForReading(*event);
+  if (takesDrop(*event)) TakeForReading(*event);
 }
 
 void TfmMain::dragMoveEvent(QDragMoveEvent* event) {
-  if (takesDrop(*event)) takeForReading(*event);
+  if (takesDrop(*event)) TakeForReading(*event);
 }
 
 void TfmMain::dropEvent(QDropEvent* event) {
   if (!takesDrop(*event)) return;
-  WMDropFiles(localFilePaths(event->mimeData()));
-  takeForReading(*event);
+  WMDropFiles(LocalFilePaths(event->mimeData()));
+  TakeForReading(*event);
 }
 
 void TfmMain::WMDropFiles(const std::vector<std::string>& paths) {

@@ -23,15 +23,15 @@ constexpr std::int16_t kFirstLine = 1;
 constexpr std::int16_t kLastLine = 100;
 
 template <typename Control>
-Control* placed(Control* control, const char* name, const QRect& geometry) {
+Control* Placed(Control* control, const char* name, const QRect& geometry) {
   control->setObjectName(QString::fromLatin1(name));
   control->setGeometry(geometry);
   return control;
 }
 
-QLineEdit* createEdit(QWidget* parent, const char* name, const QRect& geometry,
+QLineEdit* CreateEdit(QWidget* parent, const char* name, const QRect& geometry,
                       const QString& hint = QString()) {
-  auto* edit = placed(new QLineEdit(parent), name, geometry);
+  auto* edit = Placed(new QLineEdit(parent), name, geometry);
   edit->setToolTip(hint);
   // Files dropped anywhere on the window are the window's to convert.
   edit->setAcceptDrops(false);
@@ -39,8 +39,8 @@ QLineEdit* createEdit(QWidget* parent, const char* name, const QRect& geometry,
 }
 
 // A box that shows what the program puts into it: typing changes nothing and Tab passes it by.
-QLineEdit* createReadOnlyEdit(QWidget* parent, const char* name, const QRect& geometry) {
-  auto* edit = createEdit(parent, name, geometry);
+QLineEdit* CreateReadOnlyEdit(QWidget* parent, const char* name, const QRect& geometry) {
+  auto* edit = CreateEdit(parent, name, geometry);
   edit->setReadOnly(true);
   edit->setFocusPolicy(Qt::ClickFocus);
   return edit;
@@ -48,7 +48,7 @@ QLineEdit* createReadOnlyEdit(QWidget* parent, const char* name, const QRect& ge
 
 // A caption that keeps its edge on the side it is aligned to and grows away from it where the
 // font needs more room than `geometry` gives.
-QLabel* createLabel(QWidget* parent, const char* name, const QRect& geometry,
+QLabel* CreateLabel(QWidget* parent, const char* name, const QRect& geometry,
                     const QString& caption, Qt::Alignment alignment) {
   auto* label = new QLabel(caption, parent);
   label->setObjectName(QString::fromLatin1(name));
@@ -67,9 +67,9 @@ QLabel* createLabel(QWidget* parent, const char* name, const QRect& geometry,
 }
 
 // A flat button that leaves the keyboard focus where it is.
-QToolButton* createFlatButton(QWidget* parent, const char* name, const QRect& geometry,
+QToolButton* CreateFlatButton(QWidget* parent, const char* name, const QRect& geometry,
                               const QString& caption, const QString& hint) {
-  auto* button = placed(new QToolButton(parent), name, geometry);
+  auto* button = Placed(new QToolButton(parent), name, geometry);
   button->setText(caption);
   button->setToolTip(hint);
   button->setAutoRaise(true);
@@ -77,9 +77,9 @@ QToolButton* createFlatButton(QWidget* parent, const char* name, const QRect& ge
   return button;
 }
 
-QPushButton* createButton(QWidget* parent, const char* name, const QRect& geometry,
+QPushButton* CreateButton(QWidget* parent, const char* name, const QRect& geometry,
                           const QString& caption, const QString& hint) {
-  auto* button = placed(new QPushButton(caption, parent), name, geometry);
+  auto* button = Placed(new QPushButton(caption, parent), name, geometry);
   button->setToolTip(hint);
   return button;
 }
@@ -103,7 +103,7 @@ void TfmMain::createControls() {
   QPalette buttonFace = palette();
   buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
   setPalette(buttonFace);
-  setWindowIcon(QPixmap::fromImage(windowPicture()));
+  setWindowIcon(QPixmap::fromImage(WindowPicture()));
 
   createWindowControls();
   createBehaviourPage();
@@ -115,12 +115,12 @@ void TfmMain::createControls() {
 }
 
 void TfmMain::createWindowControls() {
-  PageControl1 = placed(new QTabWidget(this), "PageControl1", {6, 8, 457, 241});
-  btLoad = createButton(this, "btLoad", {309, 254, 75, 25}, QStringLiteral("読み込み"),
+  PageControl1 = Placed(new QTabWidget(this), "PageControl1", {6, 8, 457, 241});
+  btLoad = CreateButton(this, "btLoad", {309, 254, 75, 25}, QStringLiteral("読み込み"),
                         QStringLiteral("設定ﾌｧｲﾙを読み込みます"));
-  btSave = createButton(this, "btSave", {389, 254, 75, 25}, QStringLiteral("保存"),
+  btSave = CreateButton(this, "btSave", {389, 254, 75, 25}, QStringLiteral("保存"),
                         QStringLiteral("現在の設定をﾌｧｲﾙに保存します"));
-  edWqzFileName = createReadOnlyEdit(this, "edWqzFileName", {8, 256, 297, 20});
+  edWqzFileName = CreateReadOnlyEdit(this, "edWqzFileName", {8, 256, 297, 20});
   QPalette buttonFace = edWqzFileName->palette();
   buttonFace.setColor(QPalette::Base, buttonFace.color(QPalette::Button));
   edWqzFileName->setPalette(buttonFace);
@@ -129,15 +129,15 @@ void TfmMain::createWindowControls() {
 void TfmMain::createBehaviourPage() {
   TabSheet2 = new QWidget;
   TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-  cbReport = placed(new QCheckBox(QStringLiteral("処理終了を通知する"), TabSheet2), "cbReport",
+  cbReport = Placed(new QCheckBox(QStringLiteral("処理終了を通知する"), TabSheet2), "cbReport",
                     {16, 40, 129, 17});
-  cbBrowser = placed(new QCheckBox(QStringLiteral("処理終了後ﾌﾞﾗｳｻﾞで開く"), TabSheet2),
+  cbBrowser = Placed(new QCheckBox(QStringLiteral("処理終了後ﾌﾞﾗｳｻﾞで開く"), TabSheet2),
                      "cbBrowser", {16, 64, 153, 17});
-  cbRuby = placed(new QCheckBox(QStringLiteral("ルビ記法をHTMLのルビに変換する"), TabSheet2),
+  cbRuby = Placed(new QCheckBox(QStringLiteral("ルビ記法をHTMLのルビに変換する"), TabSheet2),
                   "cbRuby", {16, 88, 207, 17});
-  Bevel2 = placed(new Bevel(Bevel::Shape::RaisedBox, TabSheet2), "Bevel2", {224, 8, 217, 201});
-  const QPixmap picture = QPixmap::fromImage(windowPicture());
-  Image1 = placed(new QLabel(TabSheet2), "Image1", QRect(QPoint(232, 16), picture.size()));
+  Bevel2 = Placed(new Bevel(Bevel::Shape::RaisedBox, TabSheet2), "Bevel2", {224, 8, 217, 201});
+  const QPixmap picture = QPixmap::fromImage(WindowPicture());
+  Image1 = Placed(new QLabel(TabSheet2), "Image1", QRect(QPoint(232, 16), picture.size()));
   Image1->setPixmap(picture);
 }
 
@@ -145,49 +145,49 @@ void TfmMain::createProcessingPage() {
   TabSheet1 = new QWidget;
   TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
   Label1 =
-      createLabel(TabSheet1, "Label1", {8, 16, 52, 12}, QStringLiteral("雛形ﾌｧｲﾙ"), Qt::AlignLeft);
-  edFormatFile = createReadOnlyEdit(TabSheet1, "edFormatFile", {88, 12, 193, 20});
-  SpeedButton1 = createFlatButton(TabSheet1, "SpeedButton1", {280, 11, 23, 22},
+      CreateLabel(TabSheet1, "Label1", {8, 16, 52, 12}, QStringLiteral("雛形ﾌｧｲﾙ"), Qt::AlignLeft);
+  edFormatFile = CreateReadOnlyEdit(TabSheet1, "edFormatFile", {88, 12, 193, 20});
+  SpeedButton1 = CreateFlatButton(TabSheet1, "SpeedButton1", {280, 11, 23, 22},
                                   QStringLiteral("..."), QStringLiteral("雛形ﾌｧｲﾙを指定します"));
-  Bevel1 = placed(new Bevel(Bevel::Shape::LoweredTopLine, TabSheet1), "Bevel1", {8, 40, 433, 9});
+  Bevel1 = Placed(new Bevel(Bevel::Shape::LoweredTopLine, TabSheet1), "Bevel1", {8, 40, 433, 9});
 
-  Label2 = createLabel(TabSheet1, "Label2", {8, 64, 72, 12}, QStringLiteral("本文挿入位置"),
+  Label2 = CreateLabel(TabSheet1, "Label2", {8, 64, 72, 12}, QStringLiteral("本文挿入位置"),
                        Qt::AlignRight);
-  edBody = createEdit(TabSheet1, "edBody", {88, 60, 73, 20},
+  edBody = CreateEdit(TabSheet1, "edBody", {88, 60, 73, 20},
                       QStringLiteral("本文に置換されるﾗﾍﾞﾙを指定します"));
-  Label3 = createLabel(TabSheet1, "Label3", {252, 64, 100, 12}, QStringLiteral("次のﾍﾟｰｼﾞ挿入位置"),
+  Label3 = CreateLabel(TabSheet1, "Label3", {252, 64, 100, 12}, QStringLiteral("次のﾍﾟｰｼﾞ挿入位置"),
                        Qt::AlignRight);
-  edNext = createEdit(TabSheet1, "edNext", {360, 60, 73, 20},
+  edNext = CreateEdit(TabSheet1, "edNext", {360, 60, 73, 20},
                       QStringLiteral("次のﾍﾟｰｼﾞのﾌｧｲﾙ名に置換されるﾗﾍﾞﾙを指定します"));
-  Label5 = createLabel(TabSheet1, "Label5", {19, 88, 62, 12}, QStringLiteral("ﾍﾟｰｼﾞﾅﾝﾊﾞｰ"),
+  Label5 = CreateLabel(TabSheet1, "Label5", {19, 88, 62, 12}, QStringLiteral("ﾍﾟｰｼﾞﾅﾝﾊﾞｰ"),
                        Qt::AlignRight);
-  edPage = createEdit(TabSheet1, "edPage", {88, 84, 73, 20});
-  Label4 = createLabel(TabSheet1, "Label4", {252, 88, 100, 12}, QStringLiteral("前のﾍﾟｰｼﾞ挿入位置"),
+  edPage = CreateEdit(TabSheet1, "edPage", {88, 84, 73, 20});
+  Label4 = CreateLabel(TabSheet1, "Label4", {252, 88, 100, 12}, QStringLiteral("前のﾍﾟｰｼﾞ挿入位置"),
                        Qt::AlignRight);
-  edPrev = createEdit(TabSheet1, "edPrev", {360, 84, 73, 20},
+  edPrev = CreateEdit(TabSheet1, "edPrev", {360, 84, 73, 20},
                       QStringLiteral("前のﾍﾟｰｼﾞのﾌｧｲﾙ名に置換されるﾗﾍﾞﾙを指定します"));
 
-  lbPattern = placed(new ListBox(TabSheet1), "lbPattern", {8, 112, 89, 89});
+  lbPattern = Placed(new ListBox(TabSheet1), "lbPattern", {8, 112, 89, 89});
   lbPattern->setToolTip(QStringLiteral("変換時に適用されるﾗﾍﾞﾙのﾘｽﾄです"));
   lbPattern->setModel(&patternListModel_);
 
-  spAdd = createFlatButton(TabSheet1, "spAdd", {104, 120, 23, 22}, QStringLiteral("<<"),
+  spAdd = CreateFlatButton(TabSheet1, "spAdd", {104, 120, 23, 22}, QStringLiteral("<<"),
                            QStringLiteral("ﾘｽﾄに追加します"));
-  spDelete = createFlatButton(TabSheet1, "spDelete", {104, 144, 23, 22}, QStringLiteral("×"),
+  spDelete = CreateFlatButton(TabSheet1, "spDelete", {104, 144, 23, 22}, QStringLiteral("×"),
                               QStringLiteral("ﾘｽﾄから削除します"));
 
-  rgRep = placed(
+  rgRep = Placed(
       new RadioGroup(QStringLiteral("rgRep"),
                      {QStringLiteral("指定行のﾃｷｽﾄに置換"), QStringLiteral("指定ﾃｷｽﾄに置換")},
                      TabSheet1),
       "rgRep", {136, 116, 305, 85});
   // The rule editor's boxes lie in front of the group; the label box hides its caption.
-  edLabelName = createEdit(TabSheet1, "edLabelName", {144, 112, 137, 20},
+  edLabelName = CreateEdit(TabSheet1, "edLabelName", {144, 112, 137, 20},
                            QStringLiteral("ここにﾗﾍﾞﾙの書式を指定します"));
-  edLine = createReadOnlyEdit(TabSheet1, "edLine", {288, 136, 33, 20});
-  udLine = placed(new UpDown(kFirstLine, kLastLine, TabSheet1), "udLine", {321, 136, 14, 20});
+  edLine = CreateReadOnlyEdit(TabSheet1, "edLine", {288, 136, 33, 20});
+  udLine = Placed(new UpDown(kFirstLine, kLastLine, TabSheet1), "udLine", {321, 136, 14, 20});
   udLine->setAssociate(edLine);
-  edText = createEdit(TabSheet1, "edText", {256, 168, 177, 20});
+  edText = CreateEdit(TabSheet1, "edText", {256, 168, 177, 20});
 }
 
 void TfmMain::setKeyboardOrder() {

@@ -41,7 +41,7 @@ const FileDialogSetup kSettingsLoader{"読み込み", "wqz", kSettingsFileFilter
 const FileDialogSetup kSettingsSaver{"保存", "wqz", kSettingsFileFilters, QFileDialog::AcceptSave};
 
 // `folder` when it exists; else, as the system's dialogs do, the current folder.
-QString openingFolder(const std::string& folder) {
+QString OpeningFolder(const std::string& folder) {
   const QString path = QFile::decodeName(QByteArray::fromStdString(folder));
   return QFileInfo(path).isDir() ? path : QDir::currentPath();
 }
@@ -58,7 +58,7 @@ void fitColumnsToContents(QFileDialog& dialog) {
 
 // Sets `dialog` up: Qt's own dialog everywhere, one file that need not exist, no question before
 // replacing a file, the file types shown by their names alone, opening in `folder`.
-void prepare(QFileDialog& dialog, const FileDialogSetup& setup, const std::string& folder) {
+void Prepare(QFileDialog& dialog, const FileDialogSetup& setup, const std::string& folder) {
   dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite |
                     QFileDialog::HideNameFilterDetails);
   dialog.setWindowTitle(QString::fromUtf8(setup.title));
@@ -71,16 +71,16 @@ void prepare(QFileDialog& dialog, const FileDialogSetup& setup, const std::strin
   }
   dialog.setNameFilters(filters);
   dialog.selectNameFilter(filters.front());
-  dialog.setDirectory(openingFolder(folder));
+  dialog.setDirectory(OpeningFolder(folder));
   dialog.setSizeGripEnabled(true);
   fitColumnsToContents(dialog);
 }
 
 // Each use has a dialog of its own, so it starts with an empty file name.
-std::optional<std::string> chooseFile(FileDialogRunner& runner, QWidget* window, const char* name,
+std::optional<std::string> ChooseFile(FileDialogRunner& runner, QWidget* window, const char* name,
                                       const FileDialogSetup& setup, const std::string& folder) {
   return ChooseWithNewDialog(runner, window, name,
-                             [&](QFileDialog& dialog) { prepare(dialog, setup, folder); });
+                             [&](QFileDialog& dialog) { Prepare(dialog, setup, folder); });
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ std::optional<std::string> chooseFile(FileDialogRunner& runner, QWidget* window,
 void TfmMain::SpeedButton1Click() {
   RememberedPaths& paths = session_.rememberedPaths();
   const std::optional<std::string> chosen =
-      chooseFile(fileDialogs_, this, "OpenDialog1", kTemplatePicker, paths.ModelFileDir);
+      ChooseFile(fileDialogs_, this, "OpenDialog1", kTemplatePicker, paths.ModelFileDir);
   if (!chosen) return;
   setFieldText(SettingsField::ModelFile, *chosen);
   paths.ModelFileDir = PathSyntax::native(codePage_).folderOf(*chosen);
@@ -97,7 +97,7 @@ void TfmMain::SpeedButton1Click() {
 
 // "保存": the settings file in use is the chosen one, also when writing it fails.
 void TfmMain::btSaveClick() {
-  const std::optional<std::string> chosen = chooseFile(
+  const std::optional<std::string> chosen = ChooseFile(
       fileDialogs_, this, "SaveDialog1", kSettingsSaver, session_.rememberedPaths().WqzFileDir);
   if (!chosen) return;
   setWqzFileName(*chosen);
@@ -108,7 +108,7 @@ void TfmMain::btSaveClick() {
 void TfmMain::btLoadClick() {
   RememberedPaths& paths = session_.rememberedPaths();
   const std::optional<std::string> chosen =
-      chooseFile(fileDialogs_, this, "OpenDialog1", kSettingsLoader, paths.WqzFileDir);
+      ChooseFile(fileDialogs_, this, "OpenDialog1", kSettingsLoader, paths.WqzFileDir);
   if (!chosen) return;
   LoadSettingsFile(*chosen, *this, codePage_);
   setWqzFileName(*chosen);

@@ -13,7 +13,7 @@ namespace {
 constexpr QSize kPictureSize(200, 185);
 
 // The 16 standard colours of a 4-bit display.
-const QList<QRgb>& standardColours() {
+const QList<QRgb>& StandardColours() {
   static const QList<QRgb> colours = {
       qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
       qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
@@ -34,7 +34,7 @@ const QColor kYellow(255, 255, 0);
 const QColor kOlive(128, 128, 0);
 
 // A sheet of paper with a folded top-right corner and a shadow.
-void drawSheet(QPainter& painter, const QRect& sheet) {
+void DrawSheet(QPainter& painter, const QRect& sheet) {
   constexpr int fold = 10;
   painter.setPen(Qt::NoPen);
   painter.setBrush(kBlack);
@@ -53,7 +53,7 @@ void drawSheet(QPainter& painter, const QRect& sheet) {
 }
 
 // Lines of text on a sheet, every line a little shorter or longer than the last.
-void drawTextLines(QPainter& painter, const QRect& sheet, int firstLine, const QColor& colour) {
+void DrawTextLines(QPainter& painter, const QRect& sheet, int firstLine, const QColor& colour) {
   painter.setPen(colour);
   int lengthStep = 0;
   for (int y = sheet.top() + firstLine; y < sheet.bottom() - 6; y += 6) {
@@ -63,14 +63,14 @@ void drawTextLines(QPainter& painter, const QRect& sheet, int firstLine, const Q
 }
 
 // The source: a plain text page.
-void drawSourcePage(QPainter& painter) {
+void DrawSourcePage(QPainter& painter) {
   const QRect sheet(12, 34, 58, 78);
-  drawSheet(painter, sheet);
-  drawTextLines(painter, sheet, 16, kGray);
+  DrawSheet(painter, sheet);
+  DrawTextLines(painter, sheet, 16, kGray);
 }
 
 // The turn from text to pages: a fat arrow to the right.
-void drawConversionArrow(QPainter& painter) {
+void DrawConversionArrow(QPainter& painter) {
   const QPolygon arrow({QPoint(78, 66), QPoint(94, 66), QPoint(94, 56), QPoint(110, 73),
                         QPoint(94, 90), QPoint(94, 80), QPoint(78, 80)});
   painter.setPen(kBlack);
@@ -79,23 +79,23 @@ void drawConversionArrow(QPainter& painter) {
 }
 
 // One created page: a title bar, text, and the links to its neighbours.
-void drawWebPage(QPainter& painter, const QRect& sheet) {
-  drawSheet(painter, sheet);
+void DrawWebPage(QPainter& painter, const QRect& sheet) {
+  DrawSheet(painter, sheet);
   painter.setPen(Qt::NoPen);
   painter.setBrush(kNavy);
   painter.drawRect(sheet.left() + 5, sheet.top() + 6, sheet.width() - 22, 6);
-  drawTextLines(painter, sheet.adjusted(0, 0, 0, -12), 18, kGray);
+  DrawTextLines(painter, sheet.adjusted(0, 0, 0, -12), 18, kGray);
   painter.setPen(kBlue);
   painter.drawLine(sheet.left() + 6, sheet.bottom() - 7, sheet.left() + 18, sheet.bottom() - 7);
   painter.drawLine(sheet.right() - 18, sheet.bottom() - 7, sheet.right() - 6, sheet.bottom() - 7);
 }
 
 // The created pages, stacked, with a link leading from one to the next.
-void drawLinkedPages(QPainter& painter) {
+void DrawLinkedPages(QPainter& painter) {
   const QRect back(122, 14, 54, 74);
   const QRect middle(132, 26, 54, 74);
   const QRect front(142, 38, 54, 74);
-  for (const QRect& sheet : {back, middle, front}) drawWebPage(painter, sheet);
+  for (const QRect& sheet : {back, middle, front}) DrawWebPage(painter, sheet);
 
   QPainterPath link(QPoint(116, 60));
   link.cubicTo(QPoint(96, 100), QPoint(110, 126), QPoint(150, 118));
@@ -108,7 +108,7 @@ void drawLinkedPages(QPainter& painter) {
 }
 
 // The program's name across the bottom.
-void drawName(QPainter& painter) {
+void DrawName(QPainter& painter) {
   QFont font(QStringList{"IPAPGothic", "Sans Serif"});
   font.setPixelSize(24);
   font.setBold(true);
@@ -127,19 +127,19 @@ void drawName(QPainter& painter) {
 
 }  // namespace
 
-QImage windowPicture() {
+QImage WindowPicture() {
   QImage canvas(kPictureSize, QImage::Format_RGB32);
   canvas.fill(kTeal);
   {
     QPainter painter(&canvas);
-    drawSourcePage(painter);
-    drawConversionArrow(painter);
-    drawLinkedPages(painter);
-    drawName(painter);
+    DrawSourcePage(painter);
+    DrawConversionArrow(painter);
+    DrawLinkedPages(painter);
+    DrawName(painter);
   }
   // Everything above is drawn without smoothing in the standard colours only, so each pixel
   // finds its own colour in the table.
-  return canvas.convertToFormat(QImage::Format_Indexed8, standardColours(),
+  return canvas.convertToFormat(QImage::Format_Indexed8, StandardColours(),
                                 Qt::ThresholdDither | Qt::AvoidDither);
 }
 

@@ -6,6 +6,6 @@ namespace folimor {
 
 // The window's picture: a text page turning into a stack of linked pages, 200 x 185 pixels in
 // the 16 standard colours, as an indexed image.
-QImage windowPicture();
+QImage WindowPicture();
 
 }  // namespace folimor

@@ -23,12 +23,12 @@ class NoBoxes : public MessageBoxes {
   int ShowMessageBox(const std::string&, MessageKind, int) override { return mrOk; }
 };
 
-void writeFile(const std::filesystem::path& path, const std::string& bytes) {
+void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
 // A template of `templateLines` lines with every label.
-std::string templateText(int templateLines) {
+std::string TemplateText(int templateLines) {
   std::string page;
   for (int i = 0; i < templateLines; ++i)
     page += "<p>%T" + std::to_string(i % 10) + "% %F" + std::to_string(i % 10) + "% text</p>\r\n";
@@ -36,12 +36,12 @@ std::string templateText(int templateLines) {
 }
 
 // Converts `source` with `page` as the template: ten line rules and ten fixed-text rules.
-void convertPage(benchmark::State& state, const std::string& source, const std::string& page,
+void ConvertPage(benchmark::State& state, const std::string& source, const std::string& page,
                  const CodePage& codePage) {
   char folderTemplate[] = "/tmp/folimor-bench-XXXXXX";
   const std::filesystem::path folder = mkdtemp(folderTemplate);
-  writeFile(folder / "chapter07.txt", source);
-  writeFile(folder / "template.html", page);
+  WriteFile(folder / "chapter07.txt", source);
+  WriteFile(folder / "template.html", page);
 
   Collator collator(codePage, "ja_JP");
   TPatternList rules(collator);
@@ -69,12 +69,12 @@ void convertPage(benchmark::State& state, const std::string& source, const std::
 
 void BM_SourceGrows(benchmark::State& state) {
   const CodePage& codePage = BenchCodePage(state.range(1));
-  convertPage(state, BookText(state.range(0), codePage), templateText(100), codePage);
+  ConvertPage(state, BookText(state.range(0), codePage), TemplateText(100), codePage);
 }
 
 void BM_TemplateGrows(benchmark::State& state) {
   const CodePage& codePage = BenchCodePage(0);
-  convertPage(state, BookText(12'000, codePage), templateText(state.range(0)), codePage);
+  ConvertPage(state, BookText(12'000, codePage), TemplateText(state.range(0)), codePage);
 }
 
 BENCHMARK(BM_SourceGrows)

@@ -24,7 +24,7 @@
 
 namespace {
 
-QList<QUrl> textFileUrls(const QString& folder) {
+QList<QUrl> TextFileUrls(const QString& folder) {
   QList<QUrl> urls;
   const QDir dir(folder);
   for (const QString& name : dir.entryList({"*.txt"}, QDir::Files, QDir::Name))
@@ -34,7 +34,7 @@ QList<QUrl> textFileUrls(const QString& folder) {
 
 // Hands the drop to the window as the system does: a drag entering, then the drop.  True when
 // the window took it.
-bool dropOnWindow(QWidget& window, const QMimeData& files) {
+bool DropOnWindow(QWidget& window, const QMimeData& files) {
   const QPoint centre = window.rect().center();
   QDragEnterEvent enter(centre, Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(window.windowHandle(), &enter);
@@ -65,9 +65,9 @@ int main(int argc, char* argv[]) {
   folimor::TfmMain window(services, argv[1]);
 
   QMimeData files;
-  files.setUrls(textFileUrls(QString::fromLocal8Bit(argv[2])));
+  files.setUrls(TextFileUrls(QString::fromLocal8Bit(argv[2])));
   const auto start = std::chrono::steady_clock::now();
-  const bool taken = dropOnWindow(window, files);
+  const bool taken = DropOnWindow(window, files);
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   if (!taken) {
     std::cerr << "drop_driver: the window did not take the drop\n";

@@ -20,13 +20,13 @@ using namespace folimor;
 using folimor::bench::BenchCodePage;
 using folimor::bench::BookText;
 
-void textSizes(benchmark::internal::Benchmark* benchmark) {
+void TextSizes(benchmark::internal::Benchmark* benchmark) {
   benchmark->ArgNames({"bytes", "sjis"})
       ->ArgsProduct({benchmark::CreateRange(1000, 100'000'000, 10), {0, 1}})
       ->Unit(benchmark::kMicrosecond);
 }
 
-void countBytes(benchmark::State& state, std::size_t bytesPerIteration) {
+void CountBytes(benchmark::State& state, std::size_t bytesPerIteration) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytesPerIteration));
 }
 
@@ -42,7 +42,7 @@ void BM_FindLabel(benchmark::State& state) {
   const std::string label = codePage.fromUtf8("%見出し%");
   const std::string text = BookText(state.range(0), codePage, label);
   for (auto _ : state) benchmark::DoNotOptimize(FindLabel(text, label, codePage));
-  countBytes(state, text.size());
+  CountBytes(state, text.size());
 }
 
 // A text written to a file of its own, which goes with the object: sources are read from files.
@@ -68,7 +68,7 @@ void BM_SourceLines(benchmark::State& state) {
     std::string_view line;
     while (lines.next(line)) benchmark::DoNotOptimize(line);
   }
-  countBytes(state, text.size());
+  CountBytes(state, text.size());
 }
 
 // The body of a page whose source lines no rule takes: every line goes out with its "<BR>".
@@ -80,13 +80,13 @@ void BM_PageBody(benchmark::State& state) {
   const PageBody body(lines, PageBody::TakenLines(), false, BenchCodePage(state.range(1)));
   DiscardingSink sink;
   for (auto _ : state) body.writeTo(sink);
-  countBytes(state, text.size());
+  CountBytes(state, text.size());
 }
 
 void BM_NormalizedPageText(benchmark::State& state) {
   const std::string text = BookText(state.range(0), BenchCodePage(state.range(1)));
   for (auto _ : state) benchmark::DoNotOptimize(NormalizedPageText(text));
-  countBytes(state, text.size());
+  CountBytes(state, text.size());
 }
 
 // Two replacements per iteration, the second undoing the first, so every iteration starts from
@@ -100,13 +100,13 @@ void BM_ReplaceLabel(benchmark::State& state) {
     page.replaceLabel(label, other);
     page.replaceLabel(other, label);
   }
-  countBytes(state, 2 * page.text().size());
+  CountBytes(state, 2 * page.text().size());
 }
 
-BENCHMARK(BM_FindLabel)->Apply(textSizes);
-BENCHMARK(BM_SourceLines)->Apply(textSizes);
-BENCHMARK(BM_PageBody)->Apply(textSizes);
-BENCHMARK(BM_NormalizedPageText)->Apply(textSizes);
-BENCHMARK(BM_ReplaceLabel)->Apply(textSizes);
+BENCHMARK(BM_FindLabel)->Apply(TextSizes);
+BENCHMARK(BM_SourceLines)->Apply(TextSizes);
+BENCHMARK(BM_PageBody)->Apply(TextSizes);
+BENCHMARK(BM_NormalizedPageText)->Apply(TextSizes);
+BENCHMARK(BM_ReplaceLabel)->Apply(TextSizes);
 
 }  // namespace

@@ -26,13 +26,13 @@ struct RubyMarks {
 };
 
 // `utf8` in the code page's bytes; nothing when the set cannot hold all of it.
-std::optional<std::string> encoded(const CodePage& codePage, std::string_view utf8) {
+std::optional<std::string> Encoded(const CodePage& codePage, std::string_view utf8) {
   std::string bytes = codePage.fromUtf8(utf8);
   if (codePage.toUtf8(bytes) != utf8) return std::nullopt;
   return bytes;
 }
 
-RubyMarks makeMarks(const CodePage& codePage) {
+RubyMarks MakeMarks(const CodePage& codePage) {
   RubyMarks marks;
   const std::pair<std::string*, std::string_view> texts[] = {
       {&marks.baseStart, "｜"},
@@ -45,7 +45,7 @@ RubyMarks makeMarks(const CodePage& codePage) {
       {&marks.rubyClose, "</rt><rp>）</rp></ruby>"},
   };
   for (const auto& [mark, utf8] : texts) {
-    std::optional<std::string> bytes = encoded(codePage, utf8);
+    std::optional<std::string> bytes = Encoded(codePage, utf8);
     if (!bytes) return marks;
     *mark = std::move(*bytes);
   }
@@ -54,17 +54,17 @@ RubyMarks makeMarks(const CodePage& codePage) {
 }
 
 // The marks of this code page, kept from one line to the next: making them goes through ICU.
-const RubyMarks& marksFor(const CodePage& codePage) {
+const RubyMarks& MarksFor(const CodePage& codePage) {
   thread_local std::optional<std::string> charset;
   thread_local RubyMarks marks;
   if (charset != codePage.charset()) {
-    marks = makeMarks(codePage);
+    marks = MakeMarks(codePage);
     charset = codePage.charset();
   }
   return marks;
 }
 
-bool isKanjiCodePoint(UChar32 c) {
+bool IsKanjiCodePoint(UChar32 c) {
   switch (c) {
     case U'々':
     case U'〆':
@@ -79,14 +79,14 @@ bool isKanjiCodePoint(UChar32 c) {
 }
 
 // True when the one character `character` is a kanji.  No single-byte character is one.
-bool isKanji(std::string_view character, const CodePage& codePage) {
+bool IsKanji(std::string_view character, const CodePage& codePage) {
   if (character.size() < 2) return false;
   const std::string utf8 = codePage.toUtf8(character);
   const auto length = static_cast<int32_t>(utf8.size());
   int32_t offset = 0;
   UChar32 c = 0;
   U8_NEXT(utf8.data(), offset, length, c);
-  return offset == length && isKanjiCodePoint(c);
+  return offset == length && IsKanjiCodePoint(c);
 }
 
 // One line on its way out: its characters are copied as they are until a reading turns the base
@@ -152,7 +152,7 @@ class RubyLine {
   std::size_t kanjiRunStart(std::size_t end) const {
     std::size_t start = end;
     for (auto unit = units_.rbegin(); unit != units_.rend(); ++unit) {
-      if (!unit->note && !isKanji(line_.substr(unit->start, start - unit->start), codePage_)) break;
+      if (!unit->note && !IsKanji(line_.substr(unit->start, start - unit->start), codePage_)) break;
       start = unit->start;
     }
     return start;
@@ -192,7 +192,7 @@ class RubyLine {
 }  // namespace
 
 void AppendWithAozoraRuby(std::string& out, std::string_view line, const CodePage& codePage) {
-  const RubyMarks& marks = marksFor(codePage);
+  const RubyMarks& marks = MarksFor(codePage);
   if (!marks.complete || line.find(marks.readingOpen) == npos) {
     out += line;
     return;

@@ -13,19 +13,19 @@ namespace folimor {
 
 namespace {
 
-bool isFolder(const std::string& path) {
+bool IsFolder(const std::string& path) {
   struct stat status;
   return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-bool isRegularFile(const std::string& path, unsigned char type) {
+bool IsRegularFile(const std::string& path, unsigned char type) {
   if (type == DT_REG) return true;
   if (type != DT_LNK && type != DT_UNKNOWN) return false;
   struct stat status;
   return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-bool isTextSourceName(const std::string& name) {
+bool IsTextSourceName(const std::string& name) {
   return !name.starts_with('.') && EqualIgnoringAsciiCase(PathSyntax::extension(name), ".txt");
 }
 
@@ -34,16 +34,16 @@ bool isTextSourceName(const std::string& name) {
 std::optional<std::vector<std::string>> FolderSources(const std::string& folder,
                                                       const PathSyntax& paths,
                                                       const Collator& collator) {
-  if (!isFolder(folder)) return std::nullopt;
+  if (!IsFolder(folder)) return std::nullopt;
   DIR* directory = opendir(folder.c_str());
   if (directory == nullptr) throw IoError::fromErrno(errno);
   const std::string prefix = paths.endsWithSeparator(folder) ? folder : folder + paths.separator();
   std::vector<std::string> sources;
   while (const dirent* entry = readdir(directory)) {
     const std::string name = entry->d_name;
-    if (!isTextSourceName(name)) continue;
+    if (!IsTextSourceName(name)) continue;
     std::string path = prefix + name;
-    if (isRegularFile(path, entry->d_type)) sources.push_back(std::move(path));
+    if (IsRegularFile(path, entry->d_type)) sources.push_back(std::move(path));
   }
   closedir(directory);
   std::stable_sort(sources.begin(), sources.end(), [&collator](const auto& a, const auto& b) {

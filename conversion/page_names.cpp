@@ -12,7 +12,7 @@ namespace folimor {
 namespace {
 
 // The run of digit characters at the end of `baseName`; empty when it ends in something else.
-std::string_view trailingDigits(std::string_view baseName, const CodePage& codePage) {
+std::string_view TrailingDigits(std::string_view baseName, const CodePage& codePage) {
   std::size_t runStart = 0;
   for (std::size_t pos = 0; pos < baseName.size();) {
     const std::size_t length = codePage.characterLength(baseName, pos);
@@ -23,7 +23,7 @@ std::string_view trailingDigits(std::string_view baseName, const CodePage& codeP
 }
 
 // The value of a run of decimal digits when it is a page number, 0 to 2147483647.
-std::optional<std::int32_t> pageNumberOf(std::string_view digits) {
+std::optional<std::int32_t> PageNumberOf(std::string_view digits) {
   if (digits.empty()) return std::nullopt;
   const std::size_t firstSignificant = std::min(digits.find_first_not_of('0'), digits.size());
   const std::string_view significant = digits.substr(firstSignificant);
@@ -36,7 +36,7 @@ std::optional<std::int32_t> pageNumberOf(std::string_view digits) {
 }
 
 // The prefix, then the page number with zeros on the left up to the width, then ".html".
-std::string pageFileName(std::string_view prefix, std::int64_t number, std::size_t width) {
+std::string PageFileName(std::string_view prefix, std::int64_t number, std::size_t width) {
   const std::string digits = std::to_string(number);
   std::string name(prefix);
   name.append(width > digits.size() ? width - digits.size() : 0, '0');
@@ -53,8 +53,8 @@ bool IsDigitChar(std::string_view text) {
 
 TPageNames MakePageNames(const std::string& expandedPath, const PathSyntax& syntax) {
   const std::string_view baseName = PathSyntax::baseName(syntax.fileName(expandedPath));
-  const std::string_view digits = trailingDigits(baseName, syntax.codePage());
-  const std::optional<std::int32_t> number = pageNumberOf(digits);
+  const std::string_view digits = TrailingDigits(baseName, syntax.codePage());
+  const std::optional<std::int32_t> number = PageNumberOf(digits);
   if (!number) {
     throw Error("'" + syntax.codePage().toUtf8(digits) + "' は数値ではありません");
   }
@@ -63,8 +63,8 @@ TPageNames MakePageNames(const std::string& expandedPath, const PathSyntax& synt
   TPageNames names;
   names.Number = *number;
   names.PrevName =
-      *number > 1 ? pageFileName(prefix, *number - 1, digits.size()) : std::string("index.html");
-  names.NextName = pageFileName(prefix, std::int64_t{*number} + 1, digits.size());
+      *number > 1 ? PageFileName(prefix, *number - 1, digits.size()) : std::string("index.html");
+  names.NextName = PageFileName(prefix, std::int64_t{*number} + 1, digits.size());
   names.OutputPath = syntax.withExtension(expandedPath, ".html");
   return names;
 }

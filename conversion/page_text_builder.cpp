@@ -9,7 +9,7 @@ namespace {
 constexpr std::string_view kLineBreak = "\r\n";
 
 // The first CR or LF in [from, end), or end.
-const char* findLineBreak(const char* from, const char* end) {
+const char* FindLineBreak(const char* from, const char* end) {
   const auto size = static_cast<std::size_t>(end - from);
   const char* lf = static_cast<const char*>(std::memchr(from, '\n', size));
   const char* limit = lf != nullptr ? lf : end;
@@ -34,7 +34,7 @@ void PageTextBuilder::put(std::string_view piece) {
   }
   const char* runStart = pos;
   while (pos < end) {
-    const char* lineBreak = findLineBreak(pos, end);
+    const char* lineBreak = FindLineBreak(pos, end);
     if (lineBreak > pos) lineOpen_ = true;
     if (lineBreak == end) break;
     if (*lineBreak == '\r' && lineBreak + 1 < end && lineBreak[1] == '\n') {

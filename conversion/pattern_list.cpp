@@ -11,7 +11,7 @@ TPatternList::TPatternList(const Collator& collator) : collator_(collator) {}
 
 namespace {
 
-std::unique_ptr<TPattern> makePattern(int kind, int line, std::string text) {
+std::unique_ptr<TPattern> MakePattern(int kind, int line, std::string text) {
   auto pattern = std::make_unique<TPattern>();
   pattern->Kind = static_cast<std::uint8_t>(kind);
   pattern->Line = static_cast<std::uint8_t>(line);
@@ -23,7 +23,7 @@ std::unique_ptr<TPattern> makePattern(int kind, int line, std::string text) {
 
 void TPatternList::AddPattern(const std::string& label, int kind, int line,
                               const std::string& text) {
-  auto pattern = makePattern(kind, line, text);
+  auto pattern = MakePattern(kind, line, text);
   // After every equal label, so that entries with equal labels keep the order they came in.
   const auto place = std::upper_bound(
       entries_.begin(), entries_.end(), label,
@@ -37,7 +37,7 @@ void TPatternList::AddPatterns(std::vector<NewPattern> patterns) {
   added.reserve(patterns.size());
   for (NewPattern& pattern : patterns) {
     added.push_back(Entry{std::move(pattern.label),
-                          makePattern(pattern.kind, pattern.line, std::move(pattern.text))});
+                          MakePattern(pattern.kind, pattern.line, std::move(pattern.text))});
   }
   const auto less = [this](const Entry& a, const Entry& b) { return before(a, b); };
   // Equal labels keep the order they came in, after those already in the list.

@@ -17,11 +17,11 @@ namespace folimor {
 
 namespace {
 
-bool hasTextExtension(const std::string& path, const PathSyntax& paths) {
+bool HasTextExtension(const std::string& path, const PathSyntax& paths) {
   return EqualIgnoringAsciiCase(PathSyntax::extension(paths.fileName(path)), ".txt");
 }
 
-const std::string& readTemplate(const std::string& modelFile, ConversionContext& context) {
+const std::string& ReadTemplate(const std::string& modelFile, ConversionContext& context) {
   try {
     return context.modelFile.read(modelFile);
   } catch (const IoError&) {
@@ -33,7 +33,7 @@ const std::string& readTemplate(const std::string& modelFile, ConversionContext&
 // lines were taken.  Only the first lines can be taken, so the rest of the source is read only
 // when the body is written; its first piece is read here all the same, so that a source that
 // cannot be read fails before the page's names are worked out.
-PageBody::TakenLines fillLineRules(SourceLines& lines, const TPatternList& rules,
+PageBody::TakenLines FillLineRules(SourceLines& lines, const TPatternList& rules,
                                    InsertedLine& inserted, PageText& page) {
   const LineRules lineRules(rules);
   PageBody::TakenLines taken;
@@ -47,7 +47,7 @@ PageBody::TakenLines fillLineRules(SourceLines& lines, const TPatternList& rules
   return taken;
 }
 
-void fillFixedTextRules(const TPatternList& rules, PageText& page) {
+void FillFixedTextRules(const TPatternList& rules, PageText& page) {
   for (int index = 0; index < rules.Count(); ++index) {
     const TPattern& rule = rules.PatternAt(index);
     if (rule.Kind == pkFixedText) page.replaceLabel(rules.LabelAt(index), rule.Text);
@@ -60,7 +60,7 @@ bool ConvertTextFile(const TConversionSettings& settings, const std::string& sou
                      ConversionContext& context) {
   const PathSyntax& paths = context.paths;
   const CodePage& codePage = paths.codePage();
-  if (!hasTextExtension(sourcePath, paths)) return false;
+  if (!HasTextExtension(sourcePath, paths)) return false;
   // A page of this run may be the template itself, or take the place of a missing one.
   FileContentCache& modelFile = context.modelFile;
   bool modelExists = modelFile.isExistingFile(settings.ModelFile);
@@ -76,12 +76,12 @@ bool ConvertTextFile(const TConversionSettings& settings, const std::string& sou
 
   // The source stays open until the page is written.
   const InputFile sourceFile(source);
-  PageText page(readTemplate(settings.ModelFile, context), codePage);
+  PageText page(ReadTemplate(settings.ModelFile, context), codePage);
   InsertedLine inserted(settings.AozoraRuby, codePage);
   SourceLines lines(sourceFile);
-  const PageBody body(lines, fillLineRules(lines, settings.PatternList, inserted, page),
+  const PageBody body(lines, FillLineRules(lines, settings.PatternList, inserted, page),
                       settings.AozoraRuby, codePage);
-  fillFixedTextRules(settings.PatternList, page);
+  FillFixedTextRules(settings.PatternList, page);
 
   const TPageNames names = MakePageNames(source, paths);
   page.replaceLabel(settings.PrevHTML, names.PrevName);

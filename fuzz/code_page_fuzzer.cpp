@@ -19,7 +19,7 @@ using namespace folimor::fuzz;
 
 namespace {
 
-void checkCharacterLengths(const CodePage& codePage, std::string_view text, CharacterForm form) {
+void CheckCharacterLengths(const CodePage& codePage, std::string_view text, CharacterForm form) {
   for (std::size_t pos = 0; pos < text.size(); ++pos) {
     Require(
         codePage.characterLength(text, pos) == ModelCharacterLength(text, pos, form),
@@ -27,7 +27,7 @@ void checkCharacterLengths(const CodePage& codePage, std::string_view text, Char
   }
 }
 
-void checkCharacterStarts(const CodePage& codePage, std::string_view text, CharacterForm form) {
+void CheckCharacterStarts(const CodePage& codePage, std::string_view text, CharacterForm form) {
   const std::vector<std::size_t> starts = ModelCharacterStarts(text, form);
   if (starts.empty()) return;
   Require(codePage.lastCharacterStart(text) == starts.back(),
@@ -44,14 +44,14 @@ void checkCharacterStarts(const CodePage& codePage, std::string_view text, Chara
   }
 }
 
-void checkLabels(const CodePage& codePage, std::string_view text, std::string_view label,
+void CheckLabels(const CodePage& codePage, std::string_view text, std::string_view label,
                  CharacterForm form) {
   Require(FindLabel(text, label, codePage) == ModelFindLabel(text, label, form),
           codePage.charset() + " FindLabel " + Visible(label) + " in " + Visible(text));
 }
 
 // Whatever the bytes, the UTF-8 text made of them is well formed, and it converts back.
-void checkConversion(const CodePage& codePage, std::string_view text) {
+void CheckConversion(const CodePage& codePage, std::string_view text) {
   const std::string utf8 = codePage.toUtf8(text);
   for (std::size_t pos = 0; pos < utf8.size();) {
     const std::size_t length = ModelCharacterLength(utf8, pos, CharacterForm::Utf8);
@@ -71,9 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text = fields.rest();
   const CodePage codePage(charset.name);
 
-  checkCharacterLengths(codePage, text, charset.form);
-  checkCharacterStarts(codePage, text, charset.form);
-  checkLabels(codePage, text, label, charset.form);
-  checkConversion(codePage, text);
+  CheckCharacterLengths(codePage, text, charset.form);
+  CheckCharacterStarts(codePage, text, charset.form);
+  CheckLabels(codePage, text, label, charset.form);
+  CheckConversion(codePage, text);
   return 0;
 }

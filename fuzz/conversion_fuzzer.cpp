@@ -35,7 +35,7 @@ class NoMessageBoxes : public MessageBoxes {
 };
 
 // A file name of the source folder: no "/" and no NUL, not too long.
-std::string safeFileName(std::string_view name) {
+std::string SafeFileName(std::string_view name) {
   std::string safe(name.substr(0, kMaxNameLength));
   for (char& c : safe) {
     if (c == '/' || c == '\0') c = '_';
@@ -43,7 +43,7 @@ std::string safeFileName(std::string_view name) {
   return safe;
 }
 
-ModelSettings settingsFrom(FuzzFields& fields) {
+ModelSettings SettingsFrom(FuzzFields& fields) {
   ModelSettings settings;
   settings.body = fields.next();
   settings.prev = fields.next();
@@ -64,7 +64,7 @@ ModelSettings settingsFrom(FuzzFields& fields) {
 }
 
 // The rules as the rule list has sorted them.
-std::vector<ModelRule> rulesInListOrder(const TPatternList& list) {
+std::vector<ModelRule> RulesInListOrder(const TPatternList& list) {
   std::vector<ModelRule> rules;
   for (int index = 0; index < list.Count(); ++index) {
     const TPattern& pattern = list.PatternAt(index);
@@ -80,10 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const FuzzCharset& charset = CommonCharset(fields.options());
   const bool passedOver = (fields.options() & 8) != 0;
   const std::string extension = passedOver ? ".htm" : (fields.options() & 4) ? ".TXT" : ".txt";
-  const std::string baseName = safeFileName(fields.next());
+  const std::string baseName = SafeFileName(fields.next());
   const std::string_view templateText = fields.next();
   const std::string_view source = fields.next();
-  ModelSettings model = settingsFrom(fields);
+  ModelSettings model = SettingsFrom(fields);
 
   const ScratchFolder& scratch = ScratchFolder::get();
   const std::string templatePath = scratch.file("template.html");
@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const ModelRule& rule : model.rules) {
     list.AddPattern(rule.label, rule.kind, rule.line, rule.text);
   }
-  model.rules = rulesInListOrder(list);
+  model.rules = RulesInListOrder(list);
   const TConversionSettings settings{templatePath, model.body,       model.prev,
                                      model.next,   model.pageNumber, list};
   const PathSyntax paths = PathSyntax::native(charset.codePage);

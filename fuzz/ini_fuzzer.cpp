@@ -25,7 +25,7 @@ namespace {
 constexpr std::size_t kMaxNames = 16;
 
 // `text` with each byte of `banned` made "_".
-std::string without(std::string_view text, std::string_view banned) {
+std::string Without(std::string_view text, std::string_view banned) {
   std::string result(text);
   for (char& c : result) {
     if (banned.find(c) != std::string_view::npos) c = '_';
@@ -34,22 +34,22 @@ std::string without(std::string_view text, std::string_view banned) {
 }
 
 // A key name as the tool writes them: no line break, no "=", not taken for a section or comment.
-std::string keyName(std::string_view text) {
-  std::string key = without(text, "\r\n=");
+std::string KeyName(std::string_view text) {
+  std::string key = Without(text, "\r\n=");
   const std::size_t first = key.find_first_not_of(" \t");
   if (first != std::string::npos && (key[first] == '[' || key[first] == ';')) key[first] = '_';
   return key;
 }
 
 // The lines of a text, without a UTF-8 byte-order mark before the first.
-std::vector<std::string> linesOf(std::string_view text) {
+std::vector<std::string> LinesOf(std::string_view text) {
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   return ModelLines(text);
 }
 
 // The new lines are the old ones with the key line replaced, or with it inserted, or with the
 // section and the key line added at the end.
-bool onlyKeyLineChanged(const std::vector<std::string>& before,
+bool OnlyKeyLineChanged(const std::vector<std::string>& before,
                         const std::vector<std::string>& after, const std::string& section,
                         const std::string& keyLine) {
   if (after.size() == before.size()) {
@@ -74,9 +74,9 @@ bool onlyKeyLineChanged(const std::vector<std::string>& before,
 }
 
 // Names that may stand in the document: what follows each "[" up to "]", what precedes each "=".
-void collectNames(std::string_view text, std::vector<std::string>& sections,
+void CollectNames(std::string_view text, std::vector<std::string>& sections,
                   std::vector<std::string>& keys) {
-  for (const std::string& line : linesOf(text)) {
+  for (const std::string& line : LinesOf(text)) {
     const std::size_t bracket = line.find('[');
     if (bracket != std::string::npos && sections.size() < kMaxNames) {
       sections.push_back(line.substr(bracket + 1, line.find(']', bracket) - bracket - 1));
@@ -89,7 +89,7 @@ void collectNames(std::string_view text, std::vector<std::string>& sections,
 }
 
 // Names compare without the blanks around them and without ASCII letter case.
-std::string comparable(std::string_view name) {
+std::string Comparable(std::string_view name) {
   const std::size_t first = name.find_first_not_of(" \t");
   if (first == std::string_view::npos) return {};
   std::string result(name.substr(first, name.find_last_not_of(" \t") - first + 1));
@@ -99,23 +99,23 @@ std::string comparable(std::string_view name) {
   return result;
 }
 
-void checkDocument(const std::string& text, const std::string& section, const std::string& key,
+void CheckDocument(const std::string& text, const std::string& section, const std::string& key,
                    const std::string& value) {
   IniDocument document(text);
   const IniDocument before(text);
   document.setValue(section, key, value);
   Require(document.value(section, key) == std::optional<std::string_view>(value),
           "value does not read back: " + Visible(document.text()));
-  Require(onlyKeyLineChanged(linesOf(text), linesOf(document.text()), section, key + "=" + value),
+  Require(OnlyKeyLineChanged(LinesOf(text), LinesOf(document.text()), section, key + "=" + value),
           "other lines changed:\n" + Visible(text) + "\nbecame\n" + Visible(document.text()));
 
   std::vector<std::string> sections{section};
   std::vector<std::string> keys{key};
-  collectNames(text, sections, keys);
+  CollectNames(text, sections, keys);
   for (const std::string& otherSection : sections) {
     for (const std::string& otherKey : keys) {
-      if (comparable(otherSection) == comparable(section) &&
-          comparable(otherKey) == comparable(key)) {
+      if (Comparable(otherSection) == Comparable(section) &&
+          Comparable(otherKey) == Comparable(key)) {
         continue;
       }
       Require(before.value(otherSection, otherKey) == document.value(otherSection, otherKey),
@@ -124,7 +124,7 @@ void checkDocument(const std::string& text, const std::string& section, const st
   }
 }
 
-void checkFile(const std::string& text, const std::string& section, const std::string& key,
+void CheckFile(const std::string& text, const std::string& section, const std::string& key,
                std::string_view value) {
   const ScratchFolder& scratch = ScratchFolder::get();
   const std::string path = scratch.file("preferences.ini");
@@ -152,12 +152,12 @@ void checkFile(const std::string& text, const std::string& section, const std::s
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzFields fields(data, size, '\x1F');
-  const std::string section = without(fields.next(), "\r\n]");
-  const std::string key = keyName(fields.next());
+  const std::string section = Without(fields.next(), "\r\n]");
+  const std::string key = KeyName(fields.next());
   const std::string_view value = fields.next();
   const std::string text(fields.rest());
 
-  checkDocument(text, section, key, without(value, "\r\n"));
-  checkFile(text, section, key, value);
+  CheckDocument(text, section, key, Without(value, "\r\n"));
+  CheckFile(text, section, key, value);
   return 0;
 }

@@ -19,13 +19,13 @@ using namespace folimor::fuzz;
 
 namespace {
 
-bool isBlankOrControl(char c) {
+bool IsBlankOrControl(char c) {
   const auto byte = static_cast<unsigned char>(c);
   return byte >= 1 && byte <= 32;
 }
 
 // True when the last character of `item` joins with `next` put right behind it.
-bool lastCharacterTakes(const std::string& item, char next, CharacterForm form) {
+bool LastCharacterTakes(const std::string& item, char next, CharacterForm form) {
   if (item.empty()) return false;
   const std::size_t last = ModelCharacterStarts(item, form).back();
   return ModelCharacterLength(item + next, last, form) > item.size() - last;
@@ -33,45 +33,45 @@ bool lastCharacterTakes(const std::string& item, char next, CharacterForm form) 
 
 // An item goes in quotes when one of its characters is a blank, a control character, a double
 // quote or a comma.
-bool writtenInQuotes(const std::string& item, CharacterForm form) {
+bool WrittenInQuotes(const std::string& item, CharacterForm form) {
   for (const std::size_t start : ModelCharacterStarts(item, form)) {
     const char c = item[start];
     if (ModelCharacterLength(item, start, form) == 1 &&
-        (isBlankOrControl(c) || c == '"' || c == ',')) {
+        (IsBlankOrControl(c) || c == '"' || c == ',')) {
       return true;
     }
   }
   return false;
 }
 
-bool noValueCanHold(const std::vector<std::string>& items, CharacterForm form) {
+bool NoValueCanHold(const std::vector<std::string>& items, CharacterForm form) {
   for (std::size_t index = 0; index < items.size(); ++index) {
     const std::string& item = items[index];
-    if (writtenInQuotes(item, form)
-            ? lastCharacterTakes(item, '"', form)
-            : index + 1 < items.size() && lastCharacterTakes(item, ',', form)) {
+    if (WrittenInQuotes(item, form)
+            ? LastCharacterTakes(item, '"', form)
+            : index + 1 < items.size() && LastCharacterTakes(item, ',', form)) {
       return true;
     }
   }
   return false;
 }
 
-std::string shown(const std::vector<std::string>& items) {
+std::string Shown(const std::vector<std::string>& items) {
   std::string text = "[";
   for (const std::string& item : items) text += "'" + Visible(item) + "' ";
   return text + "]";
 }
 
-void checkRoundTrip(const std::vector<std::string>& items, const FuzzCharset& charset) {
+void CheckRoundTrip(const std::vector<std::string>& items, const FuzzCharset& charset) {
   const std::optional<std::string> value = WriteListValue(items, charset.codePage);
   if (!value) {
-    Require(noValueCanHold(items, charset.form),
-            charset.codePage.charset() + " refused " + shown(items));
+    Require(NoValueCanHold(items, charset.form),
+            charset.codePage.charset() + " refused " + Shown(items));
     return;
   }
   const std::vector<std::string> read = ReadListValue(*value, charset.codePage);
-  Require(read == items, charset.codePage.charset() + " wrote " + shown(items) + " as '" +
-                             Visible(*value) + "', read back " + shown(read));
+  Require(read == items, charset.codePage.charset() + " wrote " + Shown(items) + " as '" +
+                             Visible(*value) + "', read back " + Shown(read));
 }
 
 }  // namespace
@@ -83,9 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzFields fields(data + 1, size - 1, static_cast<char>(data[1]));
   std::vector<std::string> items;
   while (!fields.atEnd()) items.emplace_back(fields.next());
-  checkRoundTrip(items, charset);
+  CheckRoundTrip(items, charset);
 
   const std::string_view value(reinterpret_cast<const char*>(data) + 2, size - 2);
-  checkRoundTrip(ReadListValue(value, charset.codePage), charset);
+  CheckRoundTrip(ReadListValue(value, charset.codePage), charset);
   return 0;
 }

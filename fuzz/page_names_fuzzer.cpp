@@ -24,7 +24,7 @@ namespace {
 
 // An entry for about two names in three: some stored as given, some in capitals.  The answers
 // depend on the names alone, so the reference sees the same file system.
-std::optional<std::string> madeUpEntry(const std::string& folder, const std::string& name) {
+std::optional<std::string> MadeUpEntry(const std::string& folder, const std::string& name) {
   std::uint32_t hash = 2166136261u;
   for (const char c : folder + '\0' + name)
     hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
@@ -43,7 +43,7 @@ class MadeUpLookup : public DirectoryLookup {
   std::optional<std::string> storedName(const std::string& folder,
                                         const std::string& name) override {
     calls.push_back(folder + '\0' + name);
-    return madeUpEntry(folder, name);
+    return MadeUpEntry(folder, name);
   }
   std::vector<std::string> calls;
 };
@@ -51,21 +51,21 @@ class MadeUpLookup : public DirectoryLookup {
 // Long-name expansion as the rule states it: the folder part expanded first (without its final
 // separator), a separator put back after it, then the file name looked up in it.  A root, an
 // empty folder part and one that ends in another delimiter than the separator stay as written.
-std::string modelExpand(std::string_view path, const ModelPathRules& rules,
+std::string ModelExpand(std::string_view path, const ModelPathRules& rules,
                         std::vector<std::string>& calls) {
   const std::string_view folder = rules.folderPart(path);
   const std::string name(rules.fileName(path));
   if (name.empty()) return std::string(path);
   std::string expanded(folder);
   if (!folder.empty() && !rules.isRoot(folder) && folder.back() == rules.separator()) {
-    expanded = modelExpand(folder.substr(0, folder.size() - 1), rules, calls);
+    expanded = ModelExpand(folder.substr(0, folder.size() - 1), rules, calls);
     if (!expanded.empty() && !rules.endsWithSeparator(expanded)) expanded += rules.separator();
   }
   calls.push_back(expanded + '\0' + name);
-  return expanded + madeUpEntry(expanded, name).value_or(name);
+  return expanded + MadeUpEntry(expanded, name).value_or(name);
 }
 
-std::string modelFolderOf(std::string_view path, const ModelPathRules& rules) {
+std::string ModelFolderOf(std::string_view path, const ModelPathRules& rules) {
   const std::string_view folder = rules.folderPart(path);
   if (!rules.endsWithSeparator(folder)) return std::string(folder);
   const std::string_view above = folder.substr(0, folder.size() - 1);
@@ -74,7 +74,7 @@ std::string modelFolderOf(std::string_view path, const ModelPathRules& rules) {
   return std::string(rootSeparator ? folder : above);
 }
 
-void checkParts(const PathSyntax& syntax, std::string_view path, const ModelPathRules& rules) {
+void CheckParts(const PathSyntax& syntax, std::string_view path, const ModelPathRules& rules) {
   const std::string shown = Visible(path);
   Require(syntax.delimiterEnds(path) == rules.delimiterEnds(path), "delimiterEnds " + shown);
   Require(syntax.folderPart(path) == rules.folderPart(path), "folderPart " + shown);
@@ -86,7 +86,7 @@ void checkParts(const PathSyntax& syntax, std::string_view path, const ModelPath
           "isRoot " + shown);
   Require(syntax.endsWithSeparator(path) == rules.endsWithSeparator(path),
           "endsWithSeparator " + shown);
-  Require(syntax.folderOf(path) == modelFolderOf(path, rules), "folderOf " + shown);
+  Require(syntax.folderOf(path) == ModelFolderOf(path, rules), "folderOf " + shown);
   Require(syntax.withExtension(path, ".html") ==
               std::string(rules.folderPart(path)) + std::string(ModelBaseName(name)) + ".html",
           "withExtension " + shown);
@@ -94,7 +94,7 @@ void checkParts(const PathSyntax& syntax, std::string_view path, const ModelPath
           "IsDigitChar " + shown);
 }
 
-void checkPageNames(const PathSyntax& syntax, const std::string& path,
+void CheckPageNames(const PathSyntax& syntax, const std::string& path,
                     const ModelPathRules& rules) {
   const ModelPageNames expected = ModelPageNamesOf(rules.fileName(path), rules.form);
   try {
@@ -110,12 +110,12 @@ void checkPageNames(const PathSyntax& syntax, const std::string& path,
   }
 }
 
-void checkExpansion(const PathSyntax& syntax, const std::string& path,
+void CheckExpansion(const PathSyntax& syntax, const std::string& path,
                     const ModelPathRules& rules) {
   MadeUpLookup lookup;
   std::vector<std::string> expectedCalls;
   const std::string expanded = ExpandLongPathName(path, syntax, lookup);
-  const std::string expected = modelExpand(path, rules, expectedCalls);
+  const std::string expected = ModelExpand(path, rules, expectedCalls);
   Require(expanded == expected, "expansion of " + Visible(path) + ": " + Visible(expanded) +
                                     " expected " + Visible(expected));
   Require(lookup.calls == expectedCalls, "lookups for " + Visible(path));
@@ -132,8 +132,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                           charset.codePage);
   const ModelPathRules rules{windows, charset.form};
 
-  checkParts(syntax, path, rules);
-  checkPageNames(syntax, path, rules);
-  checkExpansion(syntax, path, rules);
+  CheckParts(syntax, path, rules);
+  CheckPageNames(syntax, path, rules);
+  CheckExpansion(syntax, path, rules);
   return 0;
 }

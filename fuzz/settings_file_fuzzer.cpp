@@ -23,7 +23,7 @@ using folimor::testing::FakeSettingsEditors;
 
 namespace {
 
-void change(FakeSettingsEditors& editors, std::string_view how) {
+void Change(FakeSettingsEditors& editors, std::string_view how) {
   if (how.empty()) return;
   const std::string text(how.substr(1));
   const int what = static_cast<unsigned char>(how[0]) % 7;
@@ -36,7 +36,7 @@ void change(FakeSettingsEditors& editors, std::string_view how) {
   }
 }
 
-void loadIfPossible(const std::string& path, FakeSettingsEditors& editors,
+void LoadIfPossible(const std::string& path, FakeSettingsEditors& editors,
                     const CodePage& codePage) {
   try {
     LoadSettingsFile(path, editors, codePage);
@@ -59,8 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   scratch.write(path, file);
 
   FakeSettingsEditors saved(charset.collator);
-  loadIfPossible(path, saved, codePage);
-  change(saved, how);
+  LoadIfPossible(path, saved, codePage);
+  Change(saved, how);
 
   try {
     SaveSettingsFile(path, saved, codePage);

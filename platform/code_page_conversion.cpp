@@ -19,14 +19,14 @@ struct ConverterCloser {
 using Converter = std::unique_ptr<UConverter, ConverterCloser>;
 
 // Bytes that do not convert become U+FFFD (ICU's own default gives U+001A for some sets).
-void substituteReplacementCharacter(const void*, UConverterToUnicodeArgs* args, const char*,
+void SubstituteReplacementCharacter(const void*, UConverterToUnicodeArgs* args, const char*,
                                     int32_t, UConverterCallbackReason reason, UErrorCode* error) {
   if (reason > UCNV_IRREGULAR) return;
   *error = U_ZERO_ERROR;
   ucnv_cbToUWriteUChars(args, &kReplacementCharacter, 1, 0, error);
 }
 
-Converter openConverter(const CodePage& codePage) {
+Converter OpenConverter(const CodePage& codePage) {
   // ICU's "windows-31j" is CP932 as Windows maps it: 5C stays a backslash, half-width katakana
   // and the NEC and IBM extensions convert.
   const char* name =
@@ -38,7 +38,7 @@ Converter openConverter(const CodePage& codePage) {
     error = U_ZERO_ERROR;
     converter.reset(ucnv_open("ISO-8859-1", &error));
   }
-  ucnv_setToUCallBack(converter.get(), substituteReplacementCharacter, nullptr, nullptr, nullptr,
+  ucnv_setToUCallBack(converter.get(), SubstituteReplacementCharacter, nullptr, nullptr, nullptr,
                       &error);
   // What the window cannot put into the set becomes "?", never a control character or a
   // double-byte placeholder inside a file name.
@@ -48,7 +48,7 @@ Converter openConverter(const CodePage& codePage) {
 
 // CP932 holds a few characters in their Windows forms only, where JIS-minded input methods type
 // other code points: WAVE DASH and FULLWIDTH TILDE are one character of the set, and so on.
-void useWindowsJapaneseForms(icu::UnicodeString& text) {
+void UseWindowsJapaneseForms(icu::UnicodeString& text) {
   for (int32_t i = 0; i < text.length(); ++i) {
     switch (text[i]) {
       case u'\u301C':  // 〜 wave dash
@@ -78,12 +78,12 @@ void useWindowsJapaneseForms(icu::UnicodeString& text) {
 
 // The converter for this code page, kept from one call to the next: opening one costs more than
 // converting a path.
-UConverter* converterFor(const CodePage& codePage) {
+UConverter* ConverterFor(const CodePage& codePage) {
   thread_local std::string charset;
   thread_local Converter converter;
   // UnicodeString resets the converter before each use.
   if (!converter || charset != codePage.charset()) {
-    converter = openConverter(codePage);
+    converter = OpenConverter(codePage);
     charset = codePage.charset();
   }
   return converter.get();
@@ -92,20 +92,20 @@ UConverter* converterFor(const CodePage& codePage) {
 }  // namespace
 
 std::string CodePage::toUtf8(std::string_view bytes) const {
-  if (family_ == CodePageFamily::Utf8) return sanitizedUtf8(bytes);
+  if (family_ == CodePageFamily::Utf8) return SanitizedUtf8(bytes);
   UErrorCode error = U_ZERO_ERROR;
   const icu::UnicodeString text(bytes.data(), static_cast<int32_t>(bytes.size()),
-                                converterFor(*this), error);
+                                ConverterFor(*this), error);
   std::string utf8;
   return text.toUTF8String(utf8);
 }
 
 std::string CodePage::fromUtf8(std::string_view utf8) const {
-  if (family_ == CodePageFamily::Utf8) return sanitizedUtf8(utf8);
-  UConverter* converter = converterFor(*this);
+  if (family_ == CodePageFamily::Utf8) return SanitizedUtf8(utf8);
+  UConverter* converter = ConverterFor(*this);
   icu::UnicodeString text = icu::UnicodeString::fromUTF8(
       icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
-  if (family_ == CodePageFamily::ShiftJis) useWindowsJapaneseForms(text);
+  if (family_ == CodePageFamily::ShiftJis) UseWindowsJapaneseForms(text);
   UErrorCode error = U_ZERO_ERROR;
   const int32_t length = text.extract(nullptr, 0, converter, error);
   std::string bytes(static_cast<std::size_t>(length), '\0');

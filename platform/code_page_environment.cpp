@@ -9,7 +9,7 @@ namespace folimor {
 namespace {
 
 // The charset of an installed locale, or empty when the system does not have that locale.
-std::string installedLocaleCharset(const std::string& locale) {
+std::string InstalledLocaleCharset(const std::string& locale) {
   const locale_t handle = newlocale(LC_CTYPE_MASK, locale.c_str(), static_cast<locale_t>(0));
   if (handle == static_cast<locale_t>(0)) return {};
   std::string charset = nl_langinfo_l(CODESET, handle);
@@ -20,10 +20,10 @@ std::string installedLocaleCharset(const std::string& locale) {
 }  // namespace
 
 CodePage CodePage::fromEnvironment() {
-  const std::string locale = localeNameFor("LC_CTYPE");
-  if (isCLocaleName(locale)) return CodePage("UTF-8");
-  std::string charset = installedLocaleCharset(locale);
-  if (charset.empty()) charset = splitLocaleName(locale).charset;
+  const std::string locale = LocaleNameFor("LC_CTYPE");
+  if (IsCLocaleName(locale)) return CodePage("UTF-8");
+  std::string charset = InstalledLocaleCharset(locale);
+  if (charset.empty()) charset = SplitLocaleName(locale).charset;
   return CodePage(charset.empty() ? "UTF-8" : charset);
 }
 

@@ -9,11 +9,11 @@
 
 namespace folimor {
 
-void changeCurrentFolder(const std::string& folder) {
+void ChangeCurrentFolder(const std::string& folder) {
   if (chdir(SystemPath(folder)) != 0) throw IoError::fromErrno(errno);
 }
 
-std::string currentFolder() {
+std::string CurrentFolder() {
   std::string folder(256, '\0');
   while (getcwd(folder.data(), folder.size()) == nullptr) {
     if (errno != ERANGE) throw IoError::fromErrno(errno);

@@ -5,9 +5,9 @@
 namespace folimor {
 
 // Makes `folder` the current folder.  Throws IoError.
-void changeCurrentFolder(const std::string& folder);
+void ChangeCurrentFolder(const std::string& folder);
 
 // The current folder as the system reports it (no trailing "/" except for the root).
-std::string currentFolder();
+std::string CurrentFolder();
 
 }  // namespace folimor

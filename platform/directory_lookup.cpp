@@ -66,7 +66,7 @@ struct CachingDirectoryLookup::Cache {
 
 namespace {
 
-bool sameEntry(const std::string& path, const struct stat& expected) {
+bool SameEntry(const std::string& path, const struct stat& expected) {
   struct stat status;
   return lstat(path.c_str(), &status) == 0 && status.st_ino == expected.st_ino &&
          status.st_dev == expected.st_dev;
@@ -89,7 +89,7 @@ std::optional<std::string> CachingDirectoryLookup::storedName(const std::string&
   struct stat status;
   if (lstat((folder + name).c_str(), &status) != 0) return std::nullopt;
   const std::string* stored = listing.entryWithInode(status.st_ino, name);
-  if (!stored || !sameEntry(folder + *stored, status)) {
+  if (!stored || !SameEntry(folder + *stored, status)) {
     // The listing is older than the entry: look again, once.
     FolderListing& fresh = cache_->rereadListingOf(folder);
     if (fresh.contains(name)) return name;

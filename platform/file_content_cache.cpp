@@ -11,16 +11,16 @@ namespace {
 // show in its times: file systems stamp times with a clock that ticks in milliseconds.
 constexpr long kClockGrainNanoseconds = 100'000'000;
 
-bool equalTimes(const timespec& a, const timespec& b) {
+bool EqualTimes(const timespec& a, const timespec& b) {
   return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
-bool isBefore(const timespec& time, const timespec& limit) {
+bool IsBefore(const timespec& time, const timespec& limit) {
   return time.tv_sec < limit.tv_sec ||
          (time.tv_sec == limit.tv_sec && time.tv_nsec < limit.tv_nsec);
 }
 
-timespec grainBefore(timespec time) {
+timespec GrainBefore(timespec time) {
   time.tv_nsec -= kClockGrainNanoseconds;
   if (time.tv_nsec < 0) {
     time.tv_nsec += 1'000'000'000;
@@ -33,7 +33,7 @@ timespec grainBefore(timespec time) {
 
 bool FileContentCache::Version::operator==(const Version& other) const {
   return device == other.device && inode == other.inode && size == other.size &&
-         equalTimes(modified, other.modified) && equalTimes(changed, other.changed);
+         EqualTimes(modified, other.modified) && EqualTimes(changed, other.changed);
 }
 
 bool FileContentCache::isExistingFile(const std::string& path) {
@@ -60,8 +60,8 @@ const std::string& FileContentCache::read(const std::string& path) {
   cachedPath_ = path;
   cachedBytes_ = InputFile(path).readAll();
   // Bytes read while the file may still be changing within one tick of the clock are not kept.
-  const timespec settled = grainBefore(readStart);
-  if (known && isBefore(checked_->modified, settled) && isBefore(checked_->changed, settled)) {
+  const timespec settled = GrainBefore(readStart);
+  if (known && IsBefore(checked_->modified, settled) && IsBefore(checked_->changed, settled)) {
     cached_ = checked_;
   }
   return cachedBytes_;

@@ -20,7 +20,7 @@ namespace {
 constexpr std::size_t kMostWaitingFiles = 1000;
 constexpr std::uint64_t kMostWaitingBytes = 256u << 20;
 
-bool refusesNewFiles(int posixErrno) {
+bool RefusesNewFiles(int posixErrno) {
   return posixErrno == EACCES || posixErrno == EPERM || posixErrno == EROFS;
 }
 
@@ -31,11 +31,11 @@ constexpr std::uint64_t kEarlyWriteBackSize = 1 << 20;
 
 // Starts writing a large file's pages to the disk without waiting, so that the flush at commit
 // finds most of the work done.  Where the system cannot, the flush does it all.
-void startWriteBack(int fd, std::uint64_t size) {
+void StartWriteBack(int fd, std::uint64_t size) {
   if (size >= kEarlyWriteBackSize) sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
 }
 
-bool flushFile(const std::string& path, bool wholeFileSystem) {
+bool FlushFile(const std::string& path, bool wholeFileSystem) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   const bool flushed = (wholeFileSystem ? syncfs(fd) : fsync(fd)) == 0;
@@ -46,7 +46,7 @@ bool flushFile(const std::string& path, bool wholeFileSystem) {
 }
 
 // Best effort: the renames reach the disk with the folder.
-void flushFolder(const std::string& folder) {
+void FlushFolder(const std::string& folder) {
   const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   fsync(fd);
@@ -66,7 +66,7 @@ WriteResult ReplacementBatch::stage(const std::string& path, const ContentWriter
   const std::optional<TemporaryFile> file = CreateTemporaryFile(target.folder, target.name);
   if (!file) {
     const int createErrno = errno;
-    if (!target.old || !refusesNewFiles(createErrno)) return {WriteFailure::Create, createErrno};
+    if (!target.old || !RefusesNewFiles(createErrno)) return {WriteFailure::Create, createErrno};
     StringSink contents;
     write(contents);
     return RewriteInPlace(target, contents.text());
@@ -83,7 +83,7 @@ WriteResult ReplacementBatch::stage(const std::string& path, const ContentWriter
   }
   bool written = sink.finish();
   int writeErrno = errno;
-  if (written) startWriteBack(file->fd, sink.written());
+  if (written) StartWriteBack(file->fd, sink.written());
   if (close(file->fd) != 0 && written) {
     written = false;
     writeErrno = errno;
@@ -116,7 +116,7 @@ bool ReplacementBatch::full() const {
 
 bool ReplacementBatch::holds(const std::string& path) {
   if (waiting_.empty()) return false;
-  const std::optional<std::string> finalPath = finalLinkTarget(path);
+  const std::optional<std::string> finalPath = FinalLinkTarget(path);
   if (!finalPath) return false;
   const std::size_t nameStart = finalPath->rfind('/') + 1;
   std::uint64_t device = 0;
@@ -136,7 +136,7 @@ CommitResult ReplacementBatch::commit() {
   std::set<std::uint64_t> flushedDevices;
   for (const Waiting& file : waiting_) {
     if (!flushedDevices.insert(file.device).second) continue;
-    if (!flushFile(file.temporaryPath, waiting_.size() > 1)) {
+    if (!FlushFile(file.temporaryPath, waiting_.size() > 1)) {
       result.failure = WriteFailure::Write;
       result.posixErrno = errno;
       result.path = file.path;
@@ -156,7 +156,7 @@ CommitResult ReplacementBatch::commit() {
     }
     renamedFolders.insert(file.folder);
   }
-  for (const std::string& folder : renamedFolders) flushFolder(folder);
+  for (const std::string& folder : renamedFolders) FlushFolder(folder);
   drop(waiting_.size());
   return result;
 }
@@ -198,7 +198,7 @@ void ReplacementBatch::drop(std::size_t from) {
   waitingBytes_ = 0;
 }
 
-WriteResult replaceFileContents(const std::string& path, std::string_view contents) {
+WriteResult ReplaceFileContents(const std::string& path, std::string_view contents) {
   ReplacementBatch batch;
   const WriteResult staged =
       batch.stage(path, [contents](ContentSink& sink) { sink.put(contents); });

@@ -90,6 +90,6 @@ class ReplacementBatch {
 
 // Puts `contents` into the file at `path`, created or replaced as ReplacementBatch does, on the
 // disk when it returns.
-WriteResult replaceFileContents(const std::string& path, std::string_view contents);
+WriteResult ReplaceFileContents(const std::string& path, std::string_view contents);
 
 }  // namespace folimor

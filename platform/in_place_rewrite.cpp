@@ -10,7 +10,7 @@ namespace folimor {
 
 namespace {
 
-bool writeAllAt(int fd, std::string_view bytes) {
+bool WriteAllAt(int fd, std::string_view bytes) {
   off_t offset = 0;
   while (!bytes.empty()) {
     const ssize_t count = pwrite(fd, bytes.data(), bytes.size(), offset);
@@ -24,7 +24,7 @@ bool writeAllAt(int fd, std::string_view bytes) {
   return true;
 }
 
-bool readAllAt(int fd, std::string& bytes, std::size_t size) {
+bool ReadAllAt(int fd, std::string& bytes, std::size_t size) {
   bytes.resize(size);
   std::size_t filled = 0;
   while (filled < size) {
@@ -44,14 +44,14 @@ bool readAllAt(int fd, std::string& bytes, std::size_t size) {
 // Room for `size` bytes from the start of the file, so that writing them cannot run out of space.
 // A file system that cannot reserve still overwrites its own blocks in place, which covers a new
 // text no longer than the old one.
-bool spaceReserved(int fd, std::size_t size, std::size_t oldSize) {
+bool SpaceReserved(int fd, std::size_t size, std::size_t oldSize) {
   if (size == 0) return true;
   if (fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) == 0) return true;
   return errno == EOPNOTSUPP && size <= oldSize;
 }
 
-bool writtenWhole(int fd, std::string_view bytes) {
-  return writeAllAt(fd, bytes) && ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
+bool WrittenWhole(int fd, std::string_view bytes) {
+  return WriteAllAt(fd, bytes) && ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
          fsync(fd) == 0;
 }
 
@@ -68,8 +68,8 @@ WriteResult RewriteInPlace(const ReplacementTarget& target, std::string_view con
     refusal = errno;
   } else if (!S_ISREG(status.st_mode)) {
     refusal = EACCES;
-  } else if (!readAllAt(fd, oldBytes, static_cast<std::size_t>(status.st_size)) ||
-             !spaceReserved(fd, contents.size(), oldBytes.size())) {
+  } else if (!ReadAllAt(fd, oldBytes, static_cast<std::size_t>(status.st_size)) ||
+             !SpaceReserved(fd, contents.size(), oldBytes.size())) {
     refusal = errno;
   }
   if (refusal != 0) {
@@ -77,9 +77,9 @@ WriteResult RewriteInPlace(const ReplacementTarget& target, std::string_view con
     return {WriteFailure::Create, refusal};
   }
   WriteResult result;
-  if (!writtenWhole(fd, contents)) {
+  if (!WrittenWhole(fd, contents)) {
     result = {WriteFailure::Write, errno};
-    writtenWhole(fd, oldBytes);
+    WrittenWhole(fd, oldBytes);
   }
   if (close(fd) != 0 && result.ok()) result = {WriteFailure::Write, errno};
   return result;

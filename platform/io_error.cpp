@@ -11,7 +11,7 @@ constexpr int kReadPastEnd = 100;
 constexpr int kDiskFull = 101;
 
 // The table's code for an errno it names, or 0.
-int tableCodeForErrno(int posixErrno) {
+int TableCodeForErrno(int posixErrno) {
   switch (posixErrno) {
     case ENOENT:
       return 2;
@@ -35,7 +35,7 @@ int tableCodeForErrno(int posixErrno) {
   }
 }
 
-std::string otherErrorMessage(int code) { return "I/O エラー (" + std::to_string(code) + ")"; }
+std::string OtherErrorMessage(int code) { return "I/O エラー (" + std::to_string(code) + ")"; }
 
 }  // namespace
 
@@ -44,7 +44,7 @@ IoError::IoError(int code) : IoError(code, messageFor(code)) {}
 IoError::IoError(int code, const std::string& message) : Error(message), code_(code) {}
 
 int IoError::codeFromErrno(int posixErrno) {
-  const int tableCode = tableCodeForErrno(posixErrno);
+  const int tableCode = TableCodeForErrno(posixErrno);
   return tableCode != 0 ? tableCode : posixErrno;
 }
 
@@ -65,14 +65,14 @@ std::string IoError::messageFor(int code) {
     case 106:
       return "入力値が数値ではありません";
     default:
-      return otherErrorMessage(code);
+      return OtherErrorMessage(code);
   }
 }
 
 IoError IoError::fromErrno(int posixErrno) {
-  const int tableCode = tableCodeForErrno(posixErrno);
+  const int tableCode = TableCodeForErrno(posixErrno);
   if (tableCode != 0) return IoError(tableCode);
-  return IoError(posixErrno, otherErrorMessage(posixErrno));
+  return IoError(posixErrno, OtherErrorMessage(posixErrno));
 }
 
 }  // namespace folimor

@@ -6,26 +6,26 @@ namespace folimor {
 
 namespace {
 
-std::string variable(const char* name) {
+std::string Variable(const char* name) {
   const char* value = std::getenv(name);
   return value ? value : "";
 }
 
 }  // namespace
 
-std::string localeNameFor(const char* category) {
+std::string LocaleNameFor(const char* category) {
   for (const char* name : {"LC_ALL", category, "LANG"}) {
-    std::string value = variable(name);
+    std::string value = Variable(name);
     if (!value.empty()) return value;
   }
   return {};
 }
 
-bool isCLocaleName(const std::string& locale) {
+bool IsCLocaleName(const std::string& locale) {
   return locale.empty() || locale == "C" || locale == "POSIX";
 }
 
-LocaleNameParts splitLocaleName(const std::string& locale) {
+LocaleNameParts SplitLocaleName(const std::string& locale) {
   LocaleNameParts parts;
   const std::size_t at = locale.find('@');
   const std::string beforeModifier = locale.substr(0, at);

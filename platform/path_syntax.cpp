@@ -4,11 +4,11 @@ namespace folimor {
 
 namespace {
 
-bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-bool isDriveRoot(std::string_view folder) {
+bool IsDriveRoot(std::string_view folder) {
   return (folder.size() == 2 || (folder.size() == 3 && folder[2] == '\\')) &&
-         isAsciiLetter(folder[0]) && folder[1] == ':';
+         IsAsciiLetter(folder[0]) && folder[1] == ':';
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ std::string_view PathSyntax::baseName(std::string_view fileName) {
 
 bool PathSyntax::isRoot(std::string_view folderPart) const {
   if (style_ == Style::Posix) return folderPart == "/" || folderPart == "//";
-  return folderPart == "\\" || folderPart == "\\\\" || isDriveRoot(folderPart);
+  return folderPart == "\\" || folderPart == "\\\\" || IsDriveRoot(folderPart);
 }
 
 bool PathSyntax::endsWithSeparator(std::string_view text) const {

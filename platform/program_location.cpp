@@ -7,8 +7,8 @@
 
 namespace folimor {
 
-std::string programPath() {
-  std::optional<std::string> path = symbolicLinkText("/proc/self/exe");
+std::string ProgramPath() {
+  std::optional<std::string> path = SymbolicLinkText("/proc/self/exe");
   if (!path) throw IoError::fromErrno(errno);
   return *path;
 }

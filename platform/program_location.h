@@ -5,6 +5,6 @@
 namespace folimor {
 
 // The running program's full path.  Throws IoError.
-std::string programPath();
+std::string ProgramPath();
 
 }  // namespace folimor

@@ -11,31 +11,31 @@ namespace folimor {
 
 namespace {
 
-WriteResult cannotCreate(int posixErrno) { return {WriteFailure::Create, posixErrno}; }
+WriteResult CannotCreate(int posixErrno) { return {WriteFailure::Create, posixErrno}; }
 
 }  // namespace
 
 WriteResult ResolveReplacementTarget(const std::string& path, ReplacementTarget& target) {
-  if (path.empty()) return cannotCreate(ENOENT);
+  if (path.empty()) return CannotCreate(ENOENT);
   std::optional<struct stat> found;
-  const std::optional<std::string> finalPath = finalLinkTarget(path, &found);
+  const std::optional<std::string> finalPath = FinalLinkTarget(path, &found);
   const int lookupErrno = errno;
-  if (!finalPath) return cannotCreate(lookupErrno);
+  if (!finalPath) return CannotCreate(lookupErrno);
   target.path = *finalPath;
   const std::size_t nameStart = target.path.rfind('/') + 1;  // 0 when there is no "/"
   target.folder = target.path.substr(0, nameStart);
   target.name = target.path.substr(nameStart);
-  if (target.name.empty()) return cannotCreate(EISDIR);
+  if (target.name.empty()) return CannotCreate(EISDIR);
 
   // The final path is no link, so what it names is what the system found there.
   target.old = found;
-  if (!found) return lookupErrno == ENOENT ? WriteResult{} : cannotCreate(lookupErrno);
+  if (!found) return lookupErrno == ENOENT ? WriteResult{} : CannotCreate(lookupErrno);
   const struct stat& status = *found;
-  if (S_ISDIR(status.st_mode)) return cannotCreate(EISDIR);
+  if (S_ISDIR(status.st_mode)) return CannotCreate(EISDIR);
   // A pipe or a device would block or swallow the page; renaming over it would replace the node.
-  if (!S_ISREG(status.st_mode)) return cannotCreate(EACCES);
+  if (!S_ISREG(status.st_mode)) return CannotCreate(EACCES);
   // A file that its permissions keep from being written is not replaced either.
-  if (faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) return cannotCreate(errno);
+  if (faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) return CannotCreate(errno);
   return {};
 }
 

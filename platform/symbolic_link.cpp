@@ -12,14 +12,14 @@ namespace {
 // As many links as the system itself follows before it gives up with ELOOP.
 constexpr int kMaximumLinkHops = 40;
 
-std::string folderPartOf(const std::string& path) {
+std::string FolderPartOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 }  // namespace
 
-std::optional<std::string> symbolicLinkText(const std::string& path) {
+std::optional<std::string> SymbolicLinkText(const std::string& path) {
   std::string text(256, '\0');
   for (;;) {
     const ssize_t length = readlink(path.c_str(), text.data(), text.size());
@@ -33,7 +33,7 @@ std::optional<std::string> symbolicLinkText(const std::string& path) {
   }
 }
 
-std::optional<std::string> finalLinkTarget(const std::string& path,
+std::optional<std::string> FinalLinkTarget(const std::string& path,
                                            std::optional<struct stat>* finalStatus) {
   std::string current = path;
   for (int hop = 0; hop < kMaximumLinkHops; ++hop) {
@@ -45,10 +45,10 @@ std::optional<std::string> finalLinkTarget(const std::string& path,
       errno = lookupErrno;
       return current;
     }
-    const std::optional<std::string> link = symbolicLinkText(current);
+    const std::optional<std::string> link = SymbolicLinkText(current);
     if (!link) return std::nullopt;
     // A relative link is relative to the folder that holds it.
-    current = link->starts_with('/') ? *link : folderPartOf(current) + *link;
+    current = link->starts_with('/') ? *link : FolderPartOf(current) + *link;
   }
   errno = ELOOP;
   return std::nullopt;

@@ -20,7 +20,7 @@ constexpr int kCreateAttempts = 100;
 constexpr std::string_view kSuffix = ".tmp";
 constexpr std::size_t kRandomDigits = 8;
 
-std::string temporaryName(const std::string& name) {
+std::string TemporaryName(const std::string& name) {
   static std::mt19937 generator{std::random_device{}()};
   // The program never forks without starting another program, so its process ID stays.
   static const long process = getpid();
@@ -38,7 +38,7 @@ struct ParsedName {
 };
 
 // ".<target>.<pid>-<8 hex digits>.tmp" taken apart; nothing for any other name.
-std::optional<ParsedName> parseTemporaryName(std::string_view name) {
+std::optional<ParsedName> ParseTemporaryName(std::string_view name) {
   if (!name.starts_with('.') || !name.ends_with(kSuffix)) return std::nullopt;
   name.remove_suffix(kSuffix.size());
   const std::size_t dash = name.rfind('-');
@@ -56,14 +56,14 @@ std::optional<ParsedName> parseTemporaryName(std::string_view name) {
   return ParsedName{std::string(name.substr(1, dot - 1)), static_cast<pid_t>(process)};
 }
 
-bool isRunning(pid_t process) { return kill(process, 0) == 0 || errno != ESRCH; }
+bool IsRunning(pid_t process) { return kill(process, 0) == 0 || errno != ESRCH; }
 
 }  // namespace
 
 std::optional<TemporaryFile> CreateTemporaryFile(const std::string& folder,
                                                  const std::string& name) {
   for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
-    std::string path = folder + temporaryName(name);
+    std::string path = folder + TemporaryName(name);
     // 0666: the umask decides, as for any file the user creates.
     const int fd = open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
     if (fd >= 0) return TemporaryFile{fd, std::move(path)};
@@ -78,8 +78,8 @@ std::unordered_map<std::string, std::vector<std::string>> LeftoverTemporaryFiles
   DIR* directory = opendir(folder.empty() ? "." : folder.c_str());
   if (directory == nullptr) return leftovers;
   while (const dirent* entry = readdir(directory)) {
-    const std::optional<ParsedName> parsed = parseTemporaryName(entry->d_name);
-    if (parsed && parsed->process != getpid() && !isRunning(parsed->process)) {
+    const std::optional<ParsedName> parsed = ParseTemporaryName(entry->d_name);
+    if (parsed && parsed->process != getpid() && !IsRunning(parsed->process)) {
       leftovers[parsed->target].push_back(folder + entry->d_name);
     }
   }

@@ -4,7 +4,7 @@ namespace folimor {
 
 namespace {
 
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
 struct LeadRule {
   std::size_t length;
@@ -13,7 +13,7 @@ struct LeadRule {
 };
 
 // Well-formed sequences as Unicode's table of well-formed UTF-8 lists them.
-LeadRule leadRule(unsigned char lead) {
+LeadRule LeadRuleFor(unsigned char lead) {
   if (lead >= 0xC2 && lead <= 0xDF) return {2, 0x80, 0xBF};
   if (lead == 0xE0) return {3, 0xA0, 0xBF};
   if (lead == 0xED) return {3, 0x80, 0x9F};
@@ -28,26 +28,26 @@ constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 
 }  // namespace
 
-std::size_t wellFormedUtf8Length(std::string_view text, std::size_t pos) {
+std::size_t WellFormedUtf8Length(std::string_view text, std::size_t pos) {
   const auto lead = static_cast<unsigned char>(text[pos]);
   if (lead < 0x80) return 1;
-  const LeadRule rule = leadRule(lead);
+  const LeadRule rule = LeadRuleFor(lead);
   if (rule.length == 0 || text.size() - pos < rule.length) return 0;
   const auto second = static_cast<unsigned char>(text[pos + 1]);
   if (second < rule.secondMin || second > rule.secondMax) return 0;
   for (std::size_t i = 2; i < rule.length; ++i) {
-    if (!isContinuation(static_cast<unsigned char>(text[pos + i]))) return 0;
+    if (!IsContinuation(static_cast<unsigned char>(text[pos + i]))) return 0;
   }
   return rule.length;
 }
 
-std::string sanitizedUtf8(std::string_view text) {
+std::string SanitizedUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   std::size_t validFrom = 0;
   std::size_t pos = 0;
   while (pos < text.size()) {
-    const std::size_t length = wellFormedUtf8Length(text, pos);
+    const std::size_t length = WellFormedUtf8Length(text, pos);
     if (length != 0) {
       pos += length;
       continue;

@@ -9,9 +9,9 @@ namespace folimor {
 // Length of the well-formed UTF-8 sequence that starts at `pos` (pos < text.size()), or 0 when
 // the byte there does not start one: overlong forms, surrogates, values above U+10FFFF and cut
 // sequences are not well formed.
-std::size_t wellFormedUtf8Length(std::string_view text, std::size_t pos);
+std::size_t WellFormedUtf8Length(std::string_view text, std::size_t pos);
 
 // `text` with every byte that is not part of a well-formed sequence replaced by U+FFFD.
-std::string sanitizedUtf8(std::string_view text);
+std::string SanitizedUtf8(std::string_view text);
 
 }  // namespace folimor

@@ -12,41 +12,41 @@ constexpr std::string_view kBlanks = " \t";
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kLineBreak = "\r\n";
 
-std::string_view trimBlanks(std::string_view text) {
+std::string_view TrimBlanks(std::string_view text) {
   const std::size_t first = text.find_first_not_of(kBlanks);
   if (first == std::string_view::npos) return {};
   const std::size_t last = text.find_last_not_of(kBlanks);
   return text.substr(first, last - first + 1);
 }
 
-bool sameName(std::string_view written, std::string_view wanted) {
-  return EqualIgnoringAsciiCase(trimBlanks(written), trimBlanks(wanted));
+bool SameName(std::string_view written, std::string_view wanted) {
+  return EqualIgnoringAsciiCase(TrimBlanks(written), TrimBlanks(wanted));
 }
 
-bool firstNonBlankIs(std::string_view line, char c) {
+bool FirstNonBlankIs(std::string_view line, char c) {
   const std::size_t first = line.find_first_not_of(kBlanks);
   return first != std::string_view::npos && line[first] == c;
 }
 
-std::optional<std::string_view> sectionNameOf(std::string_view line) {
-  if (!firstNonBlankIs(line, '[')) return std::nullopt;
+std::optional<std::string_view> SectionNameOf(std::string_view line) {
+  if (!FirstNonBlankIs(line, '[')) return std::nullopt;
   const std::string_view afterBracket = line.substr(line.find('[') + 1);
   return afterBracket.substr(0, afterBracket.find(']'));
 }
 
 // Position of the "=" of a key line.
-std::optional<std::size_t> equalsSignOf(std::string_view line) {
-  if (firstNonBlankIs(line, '[') || firstNonBlankIs(line, ';')) return std::nullopt;
+std::optional<std::size_t> EqualsSignOf(std::string_view line) {
+  if (FirstNonBlankIs(line, '[') || FirstNonBlankIs(line, ';')) return std::nullopt;
   const std::size_t equalsSign = line.find('=');
   if (equalsSign == std::string_view::npos) return std::nullopt;
   return equalsSign;
 }
 
-bool isKeyLine(std::string_view line) { return equalsSignOf(line).has_value(); }
+bool IsKeyLine(std::string_view line) { return EqualsSignOf(line).has_value(); }
 
-bool isKey(std::string_view line, std::string_view key) {
-  const auto equalsSign = equalsSignOf(line);
-  return equalsSign && sameName(line.substr(0, *equalsSign), key);
+bool IsKey(std::string_view line, std::string_view key) {
+  const auto equalsSign = EqualsSignOf(line);
+  return equalsSign && SameName(line.substr(0, *equalsSign), key);
 }
 
 }  // namespace
@@ -59,10 +59,10 @@ std::string_view IniDocument::contentOf(const Line& line) const {
 
 std::optional<IniDocument::SectionLines> IniDocument::findSection(std::string_view section) const {
   for (std::size_t header = 0; header < lines_.size(); ++header) {
-    const auto name = sectionNameOf(contentOf(lines_[header]));
-    if (!name || !sameName(*name, section)) continue;
+    const auto name = SectionNameOf(contentOf(lines_[header]));
+    if (!name || !SameName(*name, section)) continue;
     std::size_t end = header + 1;
-    while (end < lines_.size() && !sectionNameOf(contentOf(lines_[end]))) ++end;
+    while (end < lines_.size() && !SectionNameOf(contentOf(lines_[end]))) ++end;
     return SectionLines{header, end};
   }
   return std::nullopt;
@@ -71,7 +71,7 @@ std::optional<IniDocument::SectionLines> IniDocument::findSection(std::string_vi
 std::optional<std::size_t> IniDocument::findKey(const SectionLines& lines,
                                                 std::string_view key) const {
   for (std::size_t index = lines.header + 1; index < lines.end; ++index) {
-    if (isKey(contentOf(lines_[index]), key)) return index;
+    if (IsKey(contentOf(lines_[index]), key)) return index;
   }
   return std::nullopt;
 }
@@ -83,7 +83,7 @@ std::optional<std::string_view> IniDocument::value(std::string_view section,
   const auto index = findKey(*lines, key);
   if (!index) return std::nullopt;
   const std::string_view line = contentOf(lines_[*index]);
-  return line.substr(*equalsSignOf(line) + 1);
+  return line.substr(*EqualsSignOf(line) + 1);
 }
 
 void IniDocument::setValue(std::string_view section, std::string_view key, std::string_view value) {
@@ -104,7 +104,7 @@ void IniDocument::setValue(std::string_view section, std::string_view key, std::
   }
   std::size_t lastKeyLine = lines->header;
   for (std::size_t index = lines->header + 1; index < lines->end; ++index) {
-    if (isKeyLine(contentOf(lines_[index]))) lastKeyLine = index;
+    if (IsKeyLine(contentOf(lines_[index]))) lastKeyLine = index;
   }
   const Line& before = lines_[lastKeyLine];
   if (before.next == before.end) keyLine.insert(0, kLineBreak);

@@ -10,7 +10,7 @@ namespace folimor {
 namespace {
 
 // The contents of the file that a write is about to change; empty for a file yet to be created.
-std::string contentsToChange(const std::string& path, const CodePage& codePage) {
+std::string ContentsToChange(const std::string& path, const CodePage& codePage) {
   try {
     return InputFile(path).readAll();
   } catch (const IoError& error) {
@@ -20,7 +20,7 @@ std::string contentsToChange(const std::string& path, const CodePage& codePage) 
 }
 
 // As ReadIniDocument, but something other than a regular file throws NotRegularFileError.
-IniDocument readDocument(const std::string& path) {
+IniDocument ReadDocument(const std::string& path) {
   try {
     return IniDocument(InputFile(path).readAll());
   } catch (const NotRegularFileError&) {
@@ -38,7 +38,7 @@ Error CannotWriteError(const std::string& path, const CodePage& codePage) {
 
 IniDocument ReadIniDocument(const std::string& path) {
   try {
-    return readDocument(path);
+    return ReadDocument(path);
   } catch (const NotRegularFileError&) {
     return IniDocument();
   }
@@ -46,7 +46,7 @@ IniDocument ReadIniDocument(const std::string& path) {
 
 IniDocument ReadSettingsDocument(const std::string& path, const CodePage& codePage) {
   try {
-    return readDocument(path);
+    return ReadDocument(path);
   } catch (const NotRegularFileError&) {
     throw Error(codePage.toUtf8(path) + " は開けません");
   }
@@ -63,9 +63,9 @@ void WriteIniValues(const std::string& path, const std::vector<IniValue>& values
     if (entry.value.find_first_of("\r\n") != std::string::npos)
       throw CannotWriteError(path, codePage);
   }
-  IniDocument document(contentsToChange(path, codePage));
+  IniDocument document(ContentsToChange(path, codePage));
   for (const IniValue& entry : values) document.setValue(entry.section, entry.key, entry.value);
-  if (!replaceFileContents(path, document.text()).ok()) throw CannotWriteError(path, codePage);
+  if (!ReplaceFileContents(path, document.text()).ok()) throw CannotWriteError(path, codePage);
 }
 
 }  // namespace folimor

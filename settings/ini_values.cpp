@@ -7,7 +7,7 @@
 namespace folimor {
 namespace {
 
-std::optional<std::uint32_t> parseDigits(std::string_view digits, int base) {
+std::optional<std::uint32_t> ParseDigits(std::string_view digits, int base) {
   std::uint32_t value = 0;
   const char* end = digits.data() + digits.size();
   const auto [stop, error] = std::from_chars(digits.data(), end, value, base);
@@ -25,13 +25,13 @@ std::optional<std::int32_t> ParseIniInteger(std::string_view text) {
 
   std::optional<std::uint32_t> magnitude;
   if (rest.starts_with('$')) {
-    magnitude = parseDigits(rest.substr(1), 16);
+    magnitude = ParseDigits(rest.substr(1), 16);
   } else if (rest.starts_with("0x") || rest.starts_with("0X")) {
-    magnitude = parseDigits(rest.substr(2), 16);
+    magnitude = ParseDigits(rest.substr(2), 16);
   } else {
     const std::uint32_t limit =
         static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max()) + (negative ? 1 : 0);
-    magnitude = parseDigits(rest, 10);
+    magnitude = ParseDigits(rest, 10);
     if (magnitude > limit) return std::nullopt;
   }
   if (!magnitude) return std::nullopt;

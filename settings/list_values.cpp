@@ -9,7 +9,7 @@ namespace {
 constexpr char kQuote = '"';
 constexpr char kComma = ',';
 
-bool isBlankOrControl(char c) {
+bool IsBlankOrControl(char c) {
   const auto byte = static_cast<unsigned char>(c);
   return byte >= 1 && byte <= 32;
 }
@@ -29,7 +29,7 @@ class Characters {
     pos_ += size;
   }
   void skipBlanks() {
-    while (!atEnd() && isBlankOrControl(current())) take();
+    while (!atEnd() && IsBlankOrControl(current())) take();
   }
 
  private:
@@ -40,15 +40,15 @@ class Characters {
   std::size_t pos_ = 0;
 };
 
-bool needsQuotes(std::string_view item, const CodePage& codePage) {
+bool NeedsQuotes(std::string_view item, const CodePage& codePage) {
   for (Characters characters(item, codePage); !characters.atEnd(); characters.take()) {
     const char c = characters.current();
-    if (isBlankOrControl(c) || c == kQuote || c == kComma) return true;
+    if (IsBlankOrControl(c) || c == kQuote || c == kComma) return true;
   }
   return false;
 }
 
-std::string quoted(std::string_view item, const CodePage& codePage) {
+std::string Quoted(std::string_view item, const CodePage& codePage) {
   std::string result(1, kQuote);
   for (Characters characters(item, codePage); !characters.atEnd();) {
     if (characters.current() == kQuote) result += kQuote;
@@ -60,7 +60,7 @@ std::string quoted(std::string_view item, const CodePage& codePage) {
 
 // An item in quotes, the opening quote being current; ends after the closing quote, or at the
 // end of the text when the closing quote is missing.
-std::string readQuotedItem(Characters& characters) {
+std::string ReadQuotedItem(Characters& characters) {
   std::string item;
   characters.take();
   while (!characters.atEnd()) {
@@ -73,9 +73,9 @@ std::string readQuotedItem(Characters& characters) {
   return item;
 }
 
-std::string readPlainItem(Characters& characters) {
+std::string ReadPlainItem(Characters& characters) {
   std::string item;
-  while (!characters.atEnd() && !isBlankOrControl(characters.current()) &&
+  while (!characters.atEnd() && !IsBlankOrControl(characters.current()) &&
          characters.current() != kComma) {
     characters.take(&item);
   }
@@ -94,7 +94,7 @@ std::optional<std::string> WriteListValue(const std::vector<std::string>& items,
     if (item.empty() && index + 1 == items.size()) {
       value += {kQuote, kQuote};
     } else {
-      value += needsQuotes(item, codePage) ? quoted(item, codePage) : item;
+      value += NeedsQuotes(item, codePage) ? Quoted(item, codePage) : item;
     }
   }
   // An item that ends in a lone lead byte takes the comma or quote after it as its second byte
@@ -108,8 +108,8 @@ std::vector<std::string> ReadListValue(std::string_view value, const CodePage& c
   Characters characters(value, codePage);
   characters.skipBlanks();
   while (!characters.atEnd()) {
-    items.push_back(characters.current() == kQuote ? readQuotedItem(characters)
-                                                   : readPlainItem(characters));
+    items.push_back(characters.current() == kQuote ? ReadQuotedItem(characters)
+                                                   : ReadPlainItem(characters));
     characters.skipBlanks();
     if (!characters.atEnd() && characters.current() == kComma) {
       characters.take();

@@ -23,9 +23,9 @@ constexpr const char* kDefaultSettingsFileName = "default.wqz";
 
 // The folder the defaults come from: the current one, or the program's own, which start-up makes
 // current, when the system cannot tell the current folder (it has been removed).
-std::string defaultsFolder(const std::string& programPath, const PathSyntax& syntax) {
+std::string DefaultsFolder(const std::string& programPath, const PathSyntax& syntax) {
   try {
-    return currentFolder();
+    return CurrentFolder();
   } catch (const IoError&) {
     return syntax.folderOf(programPath);
   }
@@ -41,7 +41,7 @@ void ReadPreferences(const std::string& programPath, const PathSyntax& syntax,
                      RememberedPaths& paths, PreferenceControls& controls) {
   paths.IniFileName = PreferencesFileFor(programPath, syntax);
   const IniDocument document = ReadIniDocument(paths.IniFileName);
-  const std::string folder = defaultsFolder(programPath, syntax);
+  const std::string folder = DefaultsFolder(programPath, syntax);
   const auto text = [&](const char* section, const char* key, const std::string& defaultValue) {
     return std::string(document.value(section, key).value_or(defaultValue));
   };

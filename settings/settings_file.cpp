@@ -37,14 +37,14 @@ constexpr std::array<FieldKey, 5> kFieldKeys{{
 // Three entries per rule: Kind, Line and Text.
 constexpr std::size_t kEntriesPerRule = 3;
 
-std::vector<std::string> labelsOf(const TPatternList& list) {
+std::vector<std::string> LabelsOf(const TPatternList& list) {
   std::vector<std::string> labels;
   labels.reserve(static_cast<std::size_t>(list.Count()));
   for (int index = 0; index < list.Count(); ++index) labels.push_back(list.LabelAt(index));
   return labels;
 }
 
-std::vector<std::string> entriesOf(const TPatternList& list) {
+std::vector<std::string> EntriesOf(const TPatternList& list) {
   std::vector<std::string> entries;
   for (int index = 0; index < list.Count(); ++index) {
     const TPattern& pattern = list.PatternAt(index);
@@ -82,7 +82,7 @@ class RuleEntries {
 
 // The entries as a list value.  An empty Text of the last rule is written as nothing before a
 // trailing comma, which reads as no entry: loading restores exactly that one entry.
-std::optional<std::string> entriesValue(std::vector<std::string> entries,
+std::optional<std::string> EntriesValue(std::vector<std::string> entries,
                                         const CodePage& codePage) {
   if (entries.empty() || !entries.back().empty()) return WriteListValue(entries, codePage);
   entries.pop_back();
@@ -91,7 +91,7 @@ std::optional<std::string> entriesValue(std::vector<std::string> entries,
   return value;
 }
 
-std::string valueOf(const IniDocument& document, const char* section, const char* key) {
+std::string ValueOf(const IniDocument& document, const char* section, const char* key) {
   return std::string(document.value(section, key).value_or(""));
 }
 
@@ -100,8 +100,8 @@ std::string valueOf(const IniDocument& document, const char* section, const char
 void SaveSettingsFile(const std::string& path, const SettingsEditors& editors,
                       const CodePage& codePage) {
   const TPatternList& list = editors.patternList();
-  const std::optional<std::string> names = WriteListValue(labelsOf(list), codePage);
-  const std::optional<std::string> entries = entriesValue(entriesOf(list), codePage);
+  const std::optional<std::string> names = WriteListValue(LabelsOf(list), codePage);
+  const std::optional<std::string> entries = EntriesValue(EntriesOf(list), codePage);
   // A list that would not read back as written would lose rules at the next load.
   if (!names || !entries) throw CannotWriteError(path, codePage);
   std::vector<IniValue> values;
@@ -117,16 +117,16 @@ void SaveSettingsFile(const std::string& path, const SettingsEditors& editors,
 void LoadSettingsFile(const std::string& path, SettingsEditors& editors, const CodePage& codePage) {
   const IniDocument document = ReadSettingsDocument(path, codePage);
   for (const auto& [field, key] : kFieldKeys) {
-    editors.setFieldText(field, valueOf(document, kPatternSection, key));
+    editors.setFieldText(field, ValueOf(document, kPatternSection, key));
   }
   const std::vector<std::string> labels =
-      ReadListValue(valueOf(document, kPatternListSection, kNameKey), codePage);
+      ReadListValue(ValueOf(document, kPatternListSection, kNameKey), codePage);
 
   TPatternList& list = editors.patternList();
   list.Clear();
 
   std::vector<std::string> entries =
-      ReadListValue(valueOf(document, kPatternListSection, kValueKey), codePage);
+      ReadListValue(ValueOf(document, kPatternListSection, kValueKey), codePage);
   // A last rule with an empty Text is written with a trailing comma, which reads as no entry.
   if (entries.size() / kEntriesPerRule < labels.size()) entries.emplace_back();
   const RuleEntries rules(std::move(entries), codePage);

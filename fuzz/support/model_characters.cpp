@@ -7,18 +7,18 @@ namespace folimor::fuzz {
 
 namespace {
 
-bool inRange(unsigned char byte, unsigned low, unsigned high) {
+bool InRange(unsigned char byte, unsigned low, unsigned high) {
   return byte >= low && byte <= high;
 }
 
-unsigned char byteAt(std::string_view text, std::size_t pos) {
+unsigned char ByteAt(std::string_view text, std::size_t pos) {
   return static_cast<unsigned char>(text[pos]);
 }
 
 // Decodes the sequence its lead byte announces and keeps it only when it is the shortest form of
 // a scalar value: no overlong form, no surrogate, nothing above U+10FFFF.
-std::size_t utf8Length(std::string_view text, std::size_t pos) {
-  const unsigned char lead = byteAt(text, pos);
+std::size_t Utf8Length(std::string_view text, std::size_t pos) {
+  const unsigned char lead = ByteAt(text, pos);
   std::size_t length;
   std::uint32_t value;
   if (lead < 0x80) return 1;
@@ -36,7 +36,7 @@ std::size_t utf8Length(std::string_view text, std::size_t pos) {
   }
   if (text.size() - pos < length) return 1;
   for (std::size_t i = 1; i < length; ++i) {
-    const unsigned char next = byteAt(text, pos + i);
+    const unsigned char next = ByteAt(text, pos + i);
     if ((next & 0xC0) != 0x80) return 1;
     value = (value << 6) | (next & 0x3F);
   }
@@ -47,7 +47,7 @@ std::size_t utf8Length(std::string_view text, std::size_t pos) {
   return length;
 }
 
-bool followedBy(std::string_view text, std::size_t pos, std::size_t bytes) {
+bool FollowedBy(std::string_view text, std::size_t pos, std::size_t bytes) {
   return text.size() - pos > bytes;
 }
 
@@ -70,26 +70,26 @@ const ModelCharset& ModelCharsetOf(unsigned selector) {
 }
 
 std::size_t ModelCharacterLength(std::string_view text, std::size_t pos, CharacterForm form) {
-  const unsigned char lead = byteAt(text, pos);
+  const unsigned char lead = ByteAt(text, pos);
   switch (form) {
     case CharacterForm::Utf8:
-      return utf8Length(text, pos);
+      return Utf8Length(text, pos);
     case CharacterForm::ShiftJis:
-      return (inRange(lead, 0x81, 0x9F) || inRange(lead, 0xE0, 0xFC)) && followedBy(text, pos, 1)
+      return (InRange(lead, 0x81, 0x9F) || InRange(lead, 0xE0, 0xFC)) && FollowedBy(text, pos, 1)
                  ? 2
                  : 1;
     case CharacterForm::EucJp: {
       const auto eucByteAt = [&](std::size_t at) {
-        return at < text.size() && inRange(byteAt(text, at), 0xA1, 0xFE);
+        return at < text.size() && InRange(ByteAt(text, at), 0xA1, 0xFE);
       };
       if (lead == 0x8F) return eucByteAt(pos + 1) && eucByteAt(pos + 2) ? 3 : 1;
-      return (lead == 0x8E || inRange(lead, 0xA1, 0xFE)) && eucByteAt(pos + 1) ? 2 : 1;
+      return (lead == 0x8E || InRange(lead, 0xA1, 0xFE)) && eucByteAt(pos + 1) ? 2 : 1;
     }
     case CharacterForm::Gb18030:
-      if (inRange(lead, 0x81, 0xFE) && followedBy(text, pos, 3) &&
-          inRange(byteAt(text, pos + 1), 0x30, 0x39) &&
-          inRange(byteAt(text, pos + 2), 0x81, 0xFE) &&
-          inRange(byteAt(text, pos + 3), 0x30, 0x39)) {
+      if (InRange(lead, 0x81, 0xFE) && FollowedBy(text, pos, 3) &&
+          InRange(ByteAt(text, pos + 1), 0x30, 0x39) &&
+          InRange(ByteAt(text, pos + 2), 0x81, 0xFE) &&
+          InRange(ByteAt(text, pos + 3), 0x30, 0x39)) {
         return 4;
       }
       break;
@@ -98,7 +98,7 @@ std::size_t ModelCharacterLength(std::string_view text, std::size_t pos, Charact
     case CharacterForm::SingleByte:
       return 1;
   }
-  return inRange(lead, 0x81, 0xFE) && followedBy(text, pos, 1) ? 2 : 1;
+  return InRange(lead, 0x81, 0xFE) && FollowedBy(text, pos, 1) ? 2 : 1;
 }
 
 std::vector<std::size_t> ModelCharacterStarts(std::string_view text, CharacterForm form) {

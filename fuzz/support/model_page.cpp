@@ -7,7 +7,7 @@ namespace folimor::fuzz {
 namespace {
 
 // The rule that takes source line `number`: the first line rule in list order for it.
-const ModelRule* lineRuleFor(const ModelSettings& settings, std::size_t number) {
+const ModelRule* LineRuleFor(const ModelSettings& settings, std::size_t number) {
   for (const ModelRule& rule : settings.rules) {
     if (rule.kind == 0 && rule.line == number) return &rule;
   }
@@ -53,7 +53,7 @@ std::string ModelPage(std::string_view templateText, std::string_view source,
   std::string body;
   const std::vector<std::string> lines = ModelSourceLines(source);
   for (std::size_t index = 0; index < lines.size(); ++index) {
-    if (const ModelRule* rule = lineRuleFor(settings, index + 1)) {
+    if (const ModelRule* rule = LineRuleFor(settings, index + 1)) {
       replace(rule->label, lines[index]);
     } else {
       body += lines[index] + "<BR>\r\n";

@@ -6,12 +6,12 @@ namespace folimor::fuzz {
 
 namespace {
 
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The prefix, then `number` with zeros on its left up to `width` digits, then ".html".
-std::string pageFileName(std::string_view prefix, std::int64_t number, std::size_t width) {
+std::string PageFileName(std::string_view prefix, std::int64_t number, std::size_t width) {
   std::string digits = std::to_string(number);
   while (digits.size() < width) digits.insert(digits.begin(), '0');
   return std::string(prefix) + digits + ".html";
@@ -41,7 +41,7 @@ std::string_view ModelPathRules::fileName(std::string_view path) const {
 bool ModelPathRules::isRoot(std::string_view folder) const {
   if (!windows) return folder == "/" || folder == "//";
   if (folder == "\\" || folder == "\\\\") return true;
-  const bool drive = folder.size() >= 2 && isLetter(folder[0]) && folder[1] == ':';
+  const bool drive = folder.size() >= 2 && IsLetter(folder[0]) && folder[1] == ':';
   return drive && (folder.size() == 2 || (folder.size() == 3 && folder[2] == '\\'));
 }
 
@@ -63,7 +63,7 @@ ModelPageNames ModelPageNamesOf(std::string_view fileName, CharacterForm form) {
   const std::string_view baseName = ModelBaseName(fileName);
   std::size_t runStart = 0;
   for (const std::size_t start : ModelCharacterStarts(baseName, form)) {
-    const bool digit = ModelCharacterLength(baseName, start, form) == 1 && isDigit(baseName[start]);
+    const bool digit = ModelCharacterLength(baseName, start, form) == 1 && IsDigit(baseName[start]);
     if (!digit) runStart = start + ModelCharacterLength(baseName, start, form);
   }
   ModelPageNames names;
@@ -77,8 +77,8 @@ ModelPageNames ModelPageNamesOf(std::string_view fileName, CharacterForm form) {
   const std::string_view prefix = baseName.substr(0, runStart);
   const std::size_t width = names.digits.size();
   names.number = static_cast<std::int32_t>(value);
-  names.prevName = value > 1 ? pageFileName(prefix, value - 1, width) : "index.html";
-  names.nextName = pageFileName(prefix, value + 1, width);
+  names.prevName = value > 1 ? PageFileName(prefix, value - 1, width) : "index.html";
+  names.nextName = PageFileName(prefix, value + 1, width);
   return names;
 }
 

@@ -238,7 +238,7 @@ TEST_F(RunSessionTest, EmptyArgumentsCountAsNone) {
   EXPECT_EQ(program.session.startUp(programPath(), {"", ""}), Outcome::ShowWindow);
 
   EXPECT_TRUE(program.presenter.events.empty());
-  EXPECT_EQ(currentFolder(), folder.path());
+  EXPECT_EQ(CurrentFolder(), folder.path());
 }
 
 TEST_F(RunSessionTest, BatchConvertsArgumentsRelativeToTheProgramFolder) {
@@ -307,7 +307,7 @@ TEST_F(RunSessionTest, ProgramFolderThatCannotBeMadeCurrentEndsStartUpAndClosing
   const Case cases[] = {{{}, Outcome::ShowWindow}, {{"ch01.txt"}, Outcome::BatchFailed}};
   WriteSettingsInUse(folder);
   sources({"ch01.txt"});
-  changeCurrentFolder(folder.path());
+  ChangeCurrentFolder(folder.path());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.size());
     Program fresh(codePage, collator);
@@ -317,7 +317,7 @@ TEST_F(RunSessionTest, ProgramFolderThatCannotBeMadeCurrentEndsStartUpAndClosing
 
     EXPECT_EQ(fresh.presenter.errorReports, std::vector<std::string>{IoError::messageFor(2)});
     EXPECT_TRUE(fresh.presenter.boxes.empty());
-    EXPECT_EQ(currentFolder(), folder.path());
+    EXPECT_EQ(CurrentFolder(), folder.path());
     EXPECT_FALSE(folder.exists("ch01.html"));
     EXPECT_FALSE(folder.exists("missing"));
     EXPECT_FALSE(folder.exists("folimor.ini"));

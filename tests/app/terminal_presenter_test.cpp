@@ -69,12 +69,12 @@ TEST_F(TerminalPresenterTest, ABoxThatCannotBeWrittenIsAnErrorAndAnErrorReportIs
   const CodePage utf8("UTF-8");
   TerminalPresenter presenter(utf8, fullStream, fullStream);
 
-  EXPECT_EQ(testing::errorMessage([&] {
+  EXPECT_EQ(testing::ErrorMessage([&] {
               presenter.ShowMessageBox("以下 1 個のﾌｧｲﾙを作成しました。", MessageKind::Information,
                                        mbOK);
             }),
             "ストリームへの書き込みエラー");
-  EXPECT_EQ(testing::errorMessage([&] {
+  EXPECT_EQ(testing::ErrorMessage([&] {
               presenter.ShowMessageBox("雛形ﾌｧｲﾙを指定して下さい。", MessageKind::Warning, mbOK);
             }),
             "ストリームへの書き込みエラー");

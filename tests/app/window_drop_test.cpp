@@ -26,7 +26,7 @@ namespace {
 using testing::WindowTest;
 
 // The cursor the application shows over its windows: the override, if any.
-std::optional<Qt::CursorShape> overrideCursor() {
+std::optional<Qt::CursorShape> OverrideCursor() {
   if (const QCursor* cursor = QApplication::overrideCursor()) return cursor->shape();
   return std::nullopt;
 }
@@ -58,8 +58,8 @@ class WindowDropTest : public WindowTest {
 
 TEST_F(WindowDropTest, DroppedFilesAreConvertedReportedAndTheFirstPageOpened) {
   std::vector<std::optional<Qt::CursorShape>> cursorWhileOpening, cursorWhileShown;
-  opener.whileOpening = [&] { cursorWhileOpening.push_back(overrideCursor()); };
-  presenter.whileShown = [&] { cursorWhileShown.push_back(overrideCursor()); };
+  opener.whileOpening = [&] { cursorWhileOpening.push_back(OverrideCursor()); };
+  presenter.whileShown = [&] { cursorWhileShown.push_back(OverrideCursor()); };
 
   EXPECT_TRUE(dropOn("edBody", sources({"ch02.txt", "ch01.txt"})));
 
@@ -73,7 +73,7 @@ TEST_F(WindowDropTest, DroppedFilesAreConvertedReportedAndTheFirstPageOpened) {
   // The wait cursor shows while the run works, but not over its boxes nor after it.
   EXPECT_EQ(cursorWhileOpening, (std::vector<std::optional<Qt::CursorShape>>{Qt::WaitCursor}));
   EXPECT_EQ(cursorWhileShown, (std::vector<std::optional<Qt::CursorShape>>{std::nullopt}));
-  EXPECT_EQ(overrideCursor(), std::nullopt);
+  EXPECT_EQ(OverrideCursor(), std::nullopt);
 }
 
 TEST_F(WindowDropTest, DroppedPathsArriveWhole) {
@@ -95,7 +95,7 @@ TEST_F(WindowDropTest, ErrorEndsTheDropRunAndTheWindowStaysUsable) {
   EXPECT_FALSE(folder.exists("p3.html"));
   EXPECT_TRUE(presenter.boxes.empty());
   EXPECT_TRUE(opener.opened.empty());
-  EXPECT_EQ(overrideCursor(), std::nullopt);
+  EXPECT_EQ(OverrideCursor(), std::nullopt);
 
   EXPECT_TRUE(window->isVisible());
   EXPECT_TRUE(dropOn("rgRep", sources({"p3.txt"})));

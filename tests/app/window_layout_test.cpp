@@ -31,7 +31,7 @@ struct Placement {
   Fit fit = Fit::Exact;
 };
 
-QString textOf(const QWidget* control) {
+QString TextOf(const QWidget* control) {
   if (auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text();
   if (auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
   if (auto* label = qobject_cast<const QLabel*>(control)) return label->text();
@@ -127,7 +127,7 @@ TEST_F(WindowLayoutTest, EveryControlStandsInItsPlaceWithItsTextAndHint) {
     }
     EXPECT_TRUE(widget->parentWidget()->rect().contains(actual)) << "cut off by its parent";
     if (expected.text) {
-      EXPECT_EQ(textOf(widget), QString::fromUtf8(expected.text));
+      EXPECT_EQ(TextOf(widget), QString::fromUtf8(expected.text));
     }
     EXPECT_EQ(widget->toolTip(), QString::fromUtf8(expected.hint));
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
@@ -195,21 +195,21 @@ TEST_F(WindowLayoutTest, RuleKindOptionsShareTheGroupBelowItsCaption) {
 }
 
 // What the page shows, drawn offscreen.
-QImage pageImage(QWidget* page) { return page->grab().toImage(); }
+QImage PageImage(QWidget* page) { return page->grab().toImage(); }
 
 TEST_F(WindowLayoutTest, LabelBoxHidesTheRuleKindCaption) {
   auto* page = control("TabSheet1");
   auto* group = control<QGroupBox>("rgRep");
-  const QImage withCaption = pageImage(page);
+  const QImage withCaption = PageImage(page);
   group->setTitle(QString());
-  const QImage withoutCaption = pageImage(page);
+  const QImage withoutCaption = PageImage(page);
   EXPECT_EQ(withCaption, withoutCaption);
 
   // Without the label box in front, the caption does show.
   control("edLabelName")->hide();
-  const QImage uncoveredWithoutCaption = pageImage(page);
+  const QImage uncoveredWithoutCaption = PageImage(page);
   group->setTitle(QStringLiteral("rgRep"));
-  EXPECT_NE(pageImage(page), uncoveredWithoutCaption);
+  EXPECT_NE(PageImage(page), uncoveredWithoutCaption);
 }
 
 TEST_F(WindowLayoutTest, FilesDroppedOnAnyControlAreTheWindowsToTake) {

@@ -113,7 +113,7 @@ TEST_F(WindowPickerTest, EachDialogIsSetUpAnewForItsUseAndCancellingChangesNothi
 
 TEST_F(WindowPickerTest, RememberedFolderThatIsGoneGivesWayToTheCurrentFolder) {
   std::filesystem::remove(folder.file("templates"));
-  EXPECT_EQ(folderOpenedBy("SpeedButton1"), QString::fromStdString(currentFolder()));
+  EXPECT_EQ(folderOpenedBy("SpeedButton1"), QString::fromStdString(CurrentFolder()));
   EXPECT_EQ(folderOpenedBy("btLoad"), path("settings"));
 }
 
@@ -210,7 +210,7 @@ struct DialogSeen {
 };
 
 // Answers a real dialog as the user does: types `name` into its file name box and presses Enter.
-ScriptedFileDialogs::Answer typeName(const QString& name, std::vector<DialogSeen>& seen) {
+ScriptedFileDialogs::Answer TypeName(const QString& name, std::vector<DialogSeen>& seen) {
   return [name, &seen](QFileDialog& dialog) {
     QTimer::singleShot(0, &dialog, [&dialog, &seen, name] {
       EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
@@ -236,7 +236,7 @@ ScriptedFileDialogs::Answer typeName(const QString& name, std::vector<DialogSeen
 
 TEST_F(WindowPickerTest, RealDialogsGiveANameTypedWithoutExtensionTheirOwn) {
   std::vector<DialogSeen> seen;
-  fileDialogs.answers = {typeName("page", seen), typeName("novel", seen), typeName("fresh", seen)};
+  fileDialogs.answers = {TypeName("page", seen), TypeName("novel", seen), TypeName("fresh", seen)};
   Click(control("SpeedButton1"));
   EXPECT_EQ(text("edFormatFile"), path("templates/page.htm"));
   Click(control("btSave"));

@@ -8,7 +8,7 @@ namespace folimor {
 namespace {
 
 TEST(WindowPictureTest, IsA200By185PictureOfSixteenColours) {
-  const QImage picture = windowPicture();
+  const QImage picture = WindowPicture();
   EXPECT_EQ(picture.size(), QSize(200, 185));
   EXPECT_EQ(picture.format(), QImage::Format_Indexed8);
   EXPECT_LE(picture.colorCount(), 16);

@@ -37,7 +37,7 @@ class WindowRuleEditingTest : public WindowTest {
   }
 
   // Puts rules into the list as a settings file does.
-  void given(const Rules& rules) { testing::addRules(window->patternList(), rules); }
+  void given(const Rules& rules) { testing::AddRules(window->patternList(), rules); }
 
   Rules listed() const {
     const TPatternList& patterns = window->patternList();

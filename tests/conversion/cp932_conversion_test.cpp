@@ -28,7 +28,7 @@ TEST(Cp932ConversionTest, ConvertsAPageWithoutSplittingDoubleByteCharacters) {
   testing::RecordingMessageBoxes messages;
   std::vector<std::string> processedFiles;
   TPatternList rules{collator};
-  testing::addRules(rules, {{"@", 0, 1, ""}, {"A", 1, 1, "[" + kKatakanaA + "]"}});
+  testing::AddRules(rules, {{"@", 0, 1, ""}, {"A", 1, 1, "[" + kKatakanaA + "]"}});
   const testing::TempFolder folder;
   const TConversionSettings settings{
       folder.file("template.html"), "\\", "<prev>", "<next>", "<no>", rules};

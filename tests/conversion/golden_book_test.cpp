@@ -30,7 +30,7 @@ TEST(GoldenBookTest, PagesStayByteForByteAsTheyWere) {
   const Collator collator(codePage, "en_US.UTF-8");
   const PathSyntax paths = PathSyntax::native(codePage);
   TPatternList rules(collator);
-  testing::addRules(rules, {{"%TITLE%", 0, 1, ""},
+  testing::AddRules(rules, {{"%TITLE%", 0, 1, ""},
                             {"%T2%", 0, 3, ""},
                             {"%T3%", 0, 200, ""},
                             {"%SITE%", 1, 1, "Site %F2%"},
@@ -50,7 +50,7 @@ TEST(GoldenBookTest, PagesStayByteForByteAsTheyWere) {
 
   for (const std::string& name : names) {
     EXPECT_EQ(book.read(name + ".html"),
-              testing::readBytes((golden / "pages" / (name + ".html")).string()))
+              testing::ReadBytes((golden / "pages" / (name + ".html")).string()))
         << name;
   }
 }

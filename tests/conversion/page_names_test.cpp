@@ -51,7 +51,7 @@ TEST(PageNamesTest, FailsWithoutAPageNumberNamingTheTrailingDigits) {
       {"p99999999999999999999999.txt", "'99999999999999999999999' は数値ではありません"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(testing::errorMessage([&] { MakePageNames(c.source, posix); }), c.message)
+    EXPECT_EQ(testing::ErrorMessage([&] { MakePageNames(c.source, posix); }), c.message)
         << c.source;
   }
 }

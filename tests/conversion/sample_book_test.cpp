@@ -12,7 +12,7 @@
 namespace folimor {
 namespace {
 
-using testing::readBytes;
+using testing::ReadBytes;
 
 // The sample book with the rules of the sample settings file (default.wqz).
 TEST(SampleBookTest, ConvertsIntoLinkedPages) {
@@ -41,7 +41,7 @@ TEST(SampleBookTest, ConvertsIntoLinkedPages) {
   EXPECT_TRUE(messages.boxes.empty());
   EXPECT_EQ(processedFiles.size(), 4u);
 
-  const std::string page = readBytes(book.file("chapter02.html"));
+  const std::string page = ReadBytes(book.file("chapter02.html"));
   EXPECT_NE(page.find("<title>Chapter 2: A Visitor in the Storm - Folimor sample book</title>\r\n"),
             std::string::npos);
   EXPECT_NE(page.find("<h1>Chapter 2: A Visitor in the Storm</h1>"), std::string::npos);
@@ -50,17 +50,17 @@ TEST(SampleBookTest, ConvertsIntoLinkedPages) {
   EXPECT_NE(page.find("<span>Page 2</span>"), std::string::npos);
   EXPECT_NE(page.find("<p>\r\nThe man at the door was soaked through"), std::string::npos);
   EXPECT_EQ(page.find('%'), std::string::npos) << "a label was left in the page";
-  EXPECT_NE(readBytes(book.file("chapter01.html")).find("<a href=\"index.html\" rel=\"prev\">"),
+  EXPECT_NE(ReadBytes(book.file("chapter01.html")).find("<a href=\"index.html\" rel=\"prev\">"),
             std::string::npos);
 
   // The Japanese chapter's readings show as typed, and as ruby with the option on.
   const std::string reading = "嵐《あらし》の夜";
   const std::string ruby = "<ruby>嵐<rp>（</rp><rt>あらし</rt><rp>）</rp></ruby>の夜";
-  EXPECT_NE(readBytes(book.file("chapter04.html")).find(reading), std::string::npos);
+  EXPECT_NE(ReadBytes(book.file("chapter04.html")).find(reading), std::string::npos);
   settings.AozoraRuby = true;
   EXPECT_TRUE(ConvertTextFile(settings, book.file("chapter04.txt"), context));
   pages.putInPlace();
-  const std::string rubyPage = readBytes(book.file("chapter04.html"));
+  const std::string rubyPage = ReadBytes(book.file("chapter04.html"));
   EXPECT_NE(rubyPage.find(ruby), std::string::npos);
   EXPECT_EQ(rubyPage.find("《"), std::string::npos) << "a reading was left as typed";
 }

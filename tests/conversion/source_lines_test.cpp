@@ -12,7 +12,7 @@ namespace folimor {
 namespace {
 
 // Every line of `source`, read from a file as a conversion reads it.
-std::vector<std::string> allLines(std::string_view source) {
+std::vector<std::string> AllLines(std::string_view source) {
   const testing::TempFolder folder;
   const InputFile file(folder.write("source.txt", source));
   std::vector<std::string> lines;
@@ -22,7 +22,7 @@ std::vector<std::string> allLines(std::string_view source) {
 }
 
 // The same rules, written plainly over the whole text.
-std::vector<std::string> plainlySplit(std::string_view text) {
+std::vector<std::string> PlainlySplit(std::string_view text) {
   text = text.substr(0, text.find('\x1A'));
   std::vector<std::string> lines;
   std::string line;
@@ -66,7 +66,7 @@ TEST(SourceLinesTest, EndsLinesAtCrCrLfAndLoneLfUpToCtrlZ) {
       {" \ta <&> \0b"s, {" \ta <&> \0b"s}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(allLines(c.source), c.lines) << c.source;
+    EXPECT_EQ(AllLines(c.source), c.lines) << c.source;
   }
 }
 
@@ -85,7 +85,7 @@ TEST(SourceLinesTest, LinesComeWholeAcrossTheReadsOfALargeSource) {
       std::string(2 * kPiece, 'w') + "tail\x1A" + "ignored\r\n",
   };
   for (const std::string& text : cases) {
-    EXPECT_EQ(allLines(text), plainlySplit(text)) << text.size();
+    EXPECT_EQ(AllLines(text), PlainlySplit(text)) << text.size();
   }
 }
 

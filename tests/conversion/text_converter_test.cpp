@@ -22,14 +22,14 @@ namespace folimor {
 namespace {
 
 using namespace std::string_literals;
-using testing::readBytes;
+using testing::ReadBytes;
 using testing::Rule;
 
 class ConvertTextFileTest : public ::testing::Test {
  protected:
   void setRules(const std::vector<Rule>& list) {
     rules.Clear();
-    testing::addRules(rules, list);
+    testing::AddRules(rules, list);
   }
 
   // Starts a new run: directory listings are read afresh, messages and the list are emptied.
@@ -52,12 +52,12 @@ class ConvertTextFileTest : public ::testing::Test {
   std::string convert(const std::string& name, std::string_view text) {
     const std::string path = folder.write(name, text);
     EXPECT_TRUE(convertFile(path));
-    return readBytes(paths.withExtension(path, ".html"));
+    return ReadBytes(paths.withExtension(path, ".html"));
   }
 
   // The message of the error that converting `path` ends with; nothing when there is none.
   std::optional<std::string> errorConverting(const std::string& path) {
-    return testing::errorMessage([&] { convertFile(path); });
+    return testing::ErrorMessage([&] { convertFile(path); });
   }
 
   const CodePage codePage{"UTF-8"};
@@ -213,10 +213,10 @@ TEST_F(ConvertTextFileTest, ListsTheSourceEveryTimeAndOverwritesItsPage) {
   const std::string source = folder.write("A01.TXT", "first");
   const std::string page = folder.write("A01.html", "an old, longer page");
   ASSERT_TRUE(convertFile(source));
-  EXPECT_EQ(readBytes(page), "first<BR>\r\n\r\n");
+  EXPECT_EQ(ReadBytes(page), "first<BR>\r\n\r\n");
   folder.write("A01.TXT", "second");
   ASSERT_TRUE(convertFile(source));
-  EXPECT_EQ(readBytes(page), "second<BR>\r\n\r\n");
+  EXPECT_EQ(ReadBytes(page), "second<BR>\r\n\r\n");
   EXPECT_EQ(processedFiles, (std::vector<std::string>{source, source}));
 }
 
@@ -265,7 +265,7 @@ TEST_F(ConvertTextFileTest, WorksOnTheExpandedSourcePath) {
   ASSERT_TRUE(ConvertTextFile(settings, folder.file("CHAPTE~2.TXT"), context));
   pages.putInPlace();
   EXPECT_EQ(processedFiles, std::vector<std::string>{stored});
-  EXPECT_EQ(readBytes(folder.file("chapter07.html")), "chapter06.html 7 chapter08.html\r\n");
+  EXPECT_EQ(ReadBytes(folder.file("chapter07.html")), "chapter06.html 7 chapter08.html\r\n");
   EXPECT_FALSE(folder.exists("CHAPTE~2.html"));
 }
 
@@ -279,7 +279,7 @@ TEST_F(ConvertTextFileTest, AFailedWriteLeavesTheOldPageWhole) {
     message = errorConverting(source);
   }
   EXPECT_EQ(message, "ストリームへの書き込みエラー");
-  EXPECT_EQ(readBytes(page), "the old page");
+  EXPECT_EQ(ReadBytes(page), "the old page");
   EXPECT_EQ(processedFiles, std::vector<std::string>{source});
   EXPECT_EQ(folder.entries(), (std::set<std::string>{"p1.html", "p1.txt", "template.html"}));
 }
@@ -289,7 +289,7 @@ TEST_F(ConvertTextFileTest, ReportsEachFailureAndListsWhatPassedTheFirstChecks) 
   enum class Outcome { PassedOver, Warned, Failed };
   const std::string dir = folder.path();
   const std::string templatePath = folder.write("template.html", "%BODY%");
-  const std::string fifoTemplate = testing::makeFifo(folder.file("fifo.html"));
+  const std::string fifoTemplate = testing::MakeFifo(folder.file("fifo.html"));
   const struct {
     const char* what;
     std::string sourceName;
@@ -334,7 +334,7 @@ TEST_F(ConvertTextFileTest, ReportsEachFailureAndListsWhatPassedTheFirstChecks) 
     if (c.source == Source::Folder) {
       std::filesystem::create_directory(source);
     } else if (c.source == Source::Fifo) {
-      testing::makeFifo(source);
+      testing::MakeFifo(source);
     } else if (c.source == Source::Device) {
       std::filesystem::create_symlink("/dev/zero", source);
     } else if (c.source != Source::Missing) {

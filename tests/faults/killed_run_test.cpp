@@ -27,20 +27,20 @@ class KilledRunTest : public ::testing::Test {
   KilledRunTest() {
     for (int number = 1; number <= kChapters; ++number) {
       arguments_.push_back(
-          disk_.folder().write("book/" + chapterName(number, ".txt"), chapterText(number, 2500)));
+          disk_.folder().write("book/" + ChapterName(number, ".txt"), ChapterText(number, 2500)));
     }
   }
 
   void putOldPages() const {
     for (int number = 1; number <= kChapters; ++number) {
-      disk_.folder().write("book/" + chapterName(number, ".html"), oldPageText(number, 5000));
+      disk_.folder().write("book/" + ChapterName(number, ".html"), OldPageText(number, 5000));
     }
   }
 
   std::vector<std::string> readPages() const {
     std::vector<std::string> pages;
     for (int number = 1; number <= kChapters; ++number) {
-      pages.push_back(disk_.folder().read("book/" + chapterName(number, ".html")));
+      pages.push_back(disk_.folder().read("book/" + ChapterName(number, ".html")));
     }
     return pages;
   }
@@ -85,8 +85,8 @@ TEST_F(KilledRunTest, EveryPageIsOldOrNewAndTheNextRunLeavesNoTemporaryFile) {
     const std::vector<std::string> pages = readPages();
     std::vector<std::string> broken;
     for (int index = 0; index < kChapters; ++index) {
-      if (pages[index] != newPages[index] && pages[index] != oldPageText(index + 1, 5000)) {
-        broken.push_back(chapterName(index + 1, ".html") + ": " + pageSummary(pages[index]));
+      if (pages[index] != newPages[index] && pages[index] != OldPageText(index + 1, 5000)) {
+        broken.push_back(ChapterName(index + 1, ".html") + ": " + PageSummary(pages[index]));
       }
     }
     EXPECT_TRUE(broken.empty()) << broken.size() << " pages neither old nor new, the first "
@@ -94,7 +94,7 @@ TEST_F(KilledRunTest, EveryPageIsOldOrNewAndTheNextRunLeavesNoTemporaryFile) {
 
     const ChildResult next = program_.run(arguments_);
     EXPECT_EQ(next.exitCode, 0) << next.err;
-    EXPECT_EQ(FolderEntries(book()), bookEntries(kChapters));
+    EXPECT_EQ(FolderEntries(book()), BookEntries(kChapters));
     EXPECT_TRUE(readPages() == newPages);
   }
   EXPECT_GT(killed, 0) << "every run ended before its kill";

@@ -19,12 +19,12 @@ constexpr std::size_t kDiskSize = 512 * 1024;
 const std::string kWriteError = "ストリームへの書き込みエラー.";
 
 // The book's folder on `disk`: the sources with the given sizes and an old page for each.
-std::string writeBook(const SmallDisk& disk, const std::vector<std::size_t>& sourceSizes) {
+std::string WriteBook(const SmallDisk& disk, const std::vector<std::size_t>& sourceSizes) {
   for (std::size_t index = 0; index < sourceSizes.size(); ++index) {
     const int number = static_cast<int>(index) + 1;
-    disk.folder().write("book/" + chapterName(number, ".txt"),
-                        chapterText(number, sourceSizes[index]));
-    disk.folder().write("book/" + chapterName(number, ".html"), oldPageText(number, 2000));
+    disk.folder().write("book/" + ChapterName(number, ".txt"),
+                        ChapterText(number, sourceSizes[index]));
+    disk.folder().write("book/" + ChapterName(number, ".html"), OldPageText(number, 2000));
   }
   return disk.folder().file("book/");
 }
@@ -45,26 +45,26 @@ TEST(PageWriteFaults, ADiskThatFillsKeepsTheFailingPageOldAndTheEarlierPagesNew)
     SCOPED_TRACE(c.name);
     const SmallDisk disk(kDiskSize);
     if (!disk.mounted()) GTEST_SKIP() << disk.whyNotMounted();
-    const std::string book = writeBook(disk, c.sourceSizes);
+    const std::string book = WriteBook(disk, c.sourceSizes);
     disk.fillLeaving(c.freeBytes);
 
     const ChildResult result =
-        program.run({book + chapterName(1, ".txt"), book + chapterName(2, ".txt"),
-                     book + chapterName(3, ".txt")});
+        program.run({book + ChapterName(1, ".txt"), book + ChapterName(2, ".txt"),
+                     book + ChapterName(3, ".txt")});
 
     EXPECT_TRUE(result.exited);
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(reportedError(result), kWriteError) << result.err;
+    EXPECT_EQ(ReportedError(result), kWriteError) << result.err;
     for (int number = 1; number <= 3; ++number) {
-      const std::string page = disk.folder().read("book/" + chapterName(number, ".html"));
+      const std::string page = disk.folder().read("book/" + ChapterName(number, ".html"));
       if (number < c.failingChapter) {
-        EXPECT_TRUE(isWrittenPage(page, number)) << number;
+        EXPECT_TRUE(IsWrittenPage(page, number)) << number;
       } else {
-        EXPECT_TRUE(page == oldPageText(number, 2000)) << number << ": " << pageSummary(page);
+        EXPECT_TRUE(page == OldPageText(number, 2000)) << number << ": " << PageSummary(page);
       }
     }
-    EXPECT_EQ(FolderEntries(book), bookEntries(3));
+    EXPECT_EQ(FolderEntries(book), BookEntries(3));
   }
 }
 
@@ -91,27 +91,27 @@ TEST(PageWriteFaults, APageRewrittenInPlaceSurvivesADiskThatFills) {
     SCOPED_TRACE(c.name);
     const SmallDisk disk(kDiskSize);
     if (!disk.mounted()) GTEST_SKIP() << disk.whyNotMounted();
-    const std::string book = writeBook(disk, {c.sourceSize});
-    const std::string page = book + chapterName(1, ".html");
+    const std::string book = WriteBook(disk, {c.sourceSize});
+    const std::string page = book + ChapterName(1, ".html");
     ASSERT_EQ(chown(page.c_str(), user.uid, user.gid), 0);
     ASSERT_EQ(chmod(book.c_str(), 0555), 0);
     disk.fillLeaving(c.freeBytes);
 
-    const ChildResult result = program.run({book + chapterName(1, ".txt")}, user);
+    const ChildResult result = program.run({book + ChapterName(1, ".txt")}, user);
 
     EXPECT_TRUE(result.exited);
-    const std::string written = disk.folder().read("book/" + chapterName(1, ".html"));
+    const std::string written = disk.folder().read("book/" + ChapterName(1, ".html"));
     if (c.fits) {
       EXPECT_EQ(result.exitCode, 0) << result.err;
-      EXPECT_TRUE(isWrittenPage(written, 1));
+      EXPECT_TRUE(IsWrittenPage(written, 1));
     } else {
       EXPECT_EQ(result.exitCode, 1);
-      EXPECT_TRUE(written == oldPageText(1, 2000)) << pageSummary(written);
+      EXPECT_TRUE(written == OldPageText(1, 2000)) << PageSummary(written);
       const std::string refused = "ファイル " + page + " を作成できません.";
-      EXPECT_TRUE(reportedError(result) == kWriteError || reportedError(result) == refused)
+      EXPECT_TRUE(ReportedError(result) == kWriteError || ReportedError(result) == refused)
           << result.err;
     }
-    EXPECT_EQ(FolderEntries(book), bookEntries(1));
+    EXPECT_EQ(FolderEntries(book), BookEntries(1));
   }
 }
 

@@ -58,13 +58,13 @@ class ProgramFolder {
 };
 
 // True when `page` is one that a run wrote from the template above for page `number`.
-inline bool isWrittenPage(const std::string& page, int number) {
+inline bool IsWrittenPage(const std::string& page, int number) {
   return page.rfind("<title>" + std::to_string(number) + "</title>\r\n", 0) == 0;
 }
 
 // The message of the error report that a headless run printed: the line after the caption, as
 // the report shows it (with the "." it adds).  Empty when the run printed no error report.
-inline std::string reportedError(const ChildResult& result) {
+inline std::string ReportedError(const ChildResult& result) {
   const std::string caption = "Folimor ver1.1\n";
   if (result.err.compare(0, caption.size(), caption) != 0) return {};
   const std::size_t start = caption.size();

@@ -34,7 +34,7 @@ constexpr const char* kOldPreferences =
     "FinishAndBrowser=1\r\nWqzFileName=/books/default.wqz\r\n";
 
 // Saves 300 rules with fixed texts: a file of some 12 KB, three blocks.
-void saveManyRules(const std::string& path) {
+void SaveManyRules(const std::string& path) {
   const Collator collator(kUtf8, "en_US.UTF-8");
   FakeSettingsEditors editors(collator);
   editors.setFieldTexts({"/books/other.html", "%B%", "%P%", "%N%", "%G%"});
@@ -47,7 +47,7 @@ void saveManyRules(const std::string& path) {
 }
 
 // Writes preferences whose two folders are long: a file of some 10 KB, three blocks.
-void writeLongPreferences(const std::string& path) {
+void WriteLongPreferences(const std::string& path) {
   const RememberedPaths paths{path, "/" + std::string(5000, 'm'), "/" + std::string(5000, 'w')};
   FakePreferenceControls controls;
   controls.setWqzFileName("/elsewhere/novel.wqz");
@@ -97,10 +97,10 @@ TEST(SettingsWriteFaults, AFailedWriteLeavesTheOldFileWholeAndSaysSo) {
       std::optional<std::string> message;
       if (fault.onASmallDisk) {
         disk.fillLeaving(fault.bytes);
-        message = errorMessage([&] { writer.write(path); });
+        message = ErrorMessage([&] { writer.write(path); });
       } else {
         const FileSizeLimit limit(fault.bytes);
-        message = errorMessage([&] { writer.write(path); });
+        message = ErrorMessage([&] { writer.write(path); });
       }
 
       EXPECT_EQ(message, path + " に書き込めません");

@@ -26,11 +26,11 @@ TEST(VanishingFolder, TheRunReportsAnErrorAndThePagesWrittenBeforeStay) {
   std::vector<std::string> arguments;
   for (int number = 1; number <= kEarlyChapters; ++number) {
     arguments.push_back(
-        disk.folder().write("early/" + chapterName(number, ".txt"), chapterText(number, 300)));
+        disk.folder().write("early/" + ChapterName(number, ".txt"), ChapterText(number, 300)));
   }
   for (int number = 1; number <= kLateChapters; ++number) {
     arguments.push_back(
-        disk.folder().write("late/" + chapterName(number, ".txt"), chapterText(number, 300)));
+        disk.folder().write("late/" + ChapterName(number, ".txt"), ChapterText(number, 300)));
   }
   const ProgramFolder program;
   FolderEvents lateFolder(disk.folder().file("late"), IN_OPEN | IN_CREATE);
@@ -44,16 +44,16 @@ TEST(VanishingFolder, TheRunReportsAnErrorAndThePagesWrittenBeforeStay) {
   ASSERT_TRUE(result.exited) << "ended by signal " << result.signal;
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.out, "");
-  const std::string error = reportedError(result);
+  const std::string error = ReportedError(result);
   const bool sourceMissing = error == "ファイルが見つかりません.";
   const bool pageRefused = error.rfind("ファイル " + disk.folder().file("late/"), 0) == 0 &&
                            error.ends_with(" を作成できません.");
   EXPECT_TRUE(sourceMissing || pageRefused) << result.err;
   for (int number = 1; number <= kEarlyChapters; ++number) {
-    const std::string page = disk.folder().read("early/" + chapterName(number, ".html"));
-    EXPECT_TRUE(isWrittenPage(page, number)) << pageSummary(page);
+    const std::string page = disk.folder().read("early/" + ChapterName(number, ".html"));
+    EXPECT_TRUE(IsWrittenPage(page, number)) << PageSummary(page);
   }
-  EXPECT_EQ(FolderEntries(disk.folder().file("early")), bookEntries(kEarlyChapters));
+  EXPECT_EQ(FolderEntries(disk.folder().file("early")), BookEntries(kEarlyChapters));
 }
 
 }  // namespace

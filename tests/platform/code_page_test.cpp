@@ -16,7 +16,7 @@ struct SplitCase {
 };
 
 // The lengths met when walking the text from its start, character by character.
-std::vector<std::size_t> walk(const CodePage& codePage, std::string_view text) {
+std::vector<std::size_t> Walk(const CodePage& codePage, std::string_view text) {
   std::vector<std::size_t> lengths;
   for (std::size_t pos = 0; pos < text.size(); pos += lengths.back()) {
     lengths.push_back(codePage.characterLength(text, pos));
@@ -71,7 +71,7 @@ TEST(CodePageTest, SplitsTextIntoCharactersFromEitherEnd) {
   for (const SplitCase& c : cases) {
     SCOPED_TRACE(c.what);
     const CodePage codePage(c.charset);
-    EXPECT_EQ(walk(codePage, c.text), c.characterLengths);
+    EXPECT_EQ(Walk(codePage, c.text), c.characterLengths);
     const std::size_t lastStart =
         std::accumulate(c.characterLengths.begin(), c.characterLengths.end() - 1, std::size_t{0});
     EXPECT_EQ(codePage.lastCharacterStart(c.text), lastStart);

@@ -10,7 +10,7 @@
 namespace folimor {
 namespace {
 
-std::vector<std::string> sorted(const Collator& collator, std::vector<std::string> texts) {
+std::vector<std::string> Sorted(const Collator& collator, std::vector<std::string> texts) {
   std::sort(texts.begin(), texts.end(),
             [&](const std::string& a, const std::string& b) { return collator.compare(a, b) < 0; });
   return texts;
@@ -19,7 +19,7 @@ std::vector<std::string> sorted(const Collator& collator, std::vector<std::strin
 TEST(CollatorTest, IgnoresLetterCaseAndComparesDigitsAsCharacters) {
   const CodePage utf8("UTF-8");
   const Collator collator(utf8, "en_US.UTF-8");
-  EXPECT_EQ(sorted(collator, {"b", "A", "a2"}), (std::vector<std::string>{"A", "a2", "b"}));
+  EXPECT_EQ(Sorted(collator, {"b", "A", "a2"}), (std::vector<std::string>{"A", "a2", "b"}));
   EXPECT_LT(collator.compare("p10", "p9"), 0);
   EXPECT_LT(collator.compare("A02", "b01"), 0);
   EXPECT_EQ(collator.compare("Chapter", "cHAPTER"), 0);

@@ -12,19 +12,19 @@ namespace {
 
 TEST(CurrentFolderTest, ChangesToAFolderAndReportsItWithoutFinalDelimiter) {
   const testing::TempFolder folder;
-  const std::string previous = currentFolder();
-  changeCurrentFolder(folder.prefix());
-  const std::string changed = currentFolder();
-  changeCurrentFolder("/");
-  const std::string root = currentFolder();
-  changeCurrentFolder(previous);
+  const std::string previous = CurrentFolder();
+  ChangeCurrentFolder(folder.prefix());
+  const std::string changed = CurrentFolder();
+  ChangeCurrentFolder("/");
+  const std::string root = CurrentFolder();
+  ChangeCurrentFolder(previous);
   EXPECT_EQ(changed, std::filesystem::canonical(folder.prefix()).string());
   EXPECT_EQ(root, "/");
 }
 
 TEST(CurrentFolderTest, AFolderThatIsMissingFailsWithCodeTwo) {
   try {
-    changeCurrentFolder("/nonexistent-folimor-folder");
+    ChangeCurrentFolder("/nonexistent-folimor-folder");
     FAIL();
   } catch (const IoError& error) {
     EXPECT_EQ(error.code(), 2);
@@ -32,7 +32,7 @@ TEST(CurrentFolderTest, AFolderThatIsMissingFailsWithCodeTwo) {
 }
 
 TEST(ProgramPathTest, NamesTheRunningProgram) {
-  const std::string path = programPath();
+  const std::string path = ProgramPath();
   EXPECT_EQ(std::filesystem::path(path).filename(), "platform_tests");
   EXPECT_TRUE(std::filesystem::path(path).is_absolute());
 }

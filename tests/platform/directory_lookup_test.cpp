@@ -69,7 +69,7 @@ TEST(CaseInsensitiveDirectoryLookupTest, GivesTheStoredSpelling) {
   const testing::CasefoldDisk disk;
   if (!disk.made()) GTEST_SKIP() << "no case-insensitive folder: " << disk.whyNotMade();
   const std::string folder = disk.folder() + "/";
-  testing::writeBytes(folder + "Chapter01.txt", "");
+  testing::WriteBytes(folder + "Chapter01.txt", "");
   std::filesystem::create_hard_link(folder + "Chapter01.txt", folder + "another.txt");
   std::filesystem::create_directory(folder + "Novels 2006");
   const std::optional<std::string> none;

@@ -16,7 +16,7 @@
 namespace folimor {
 namespace {
 
-using testing::makeFifo;
+using testing::MakeFifo;
 using testing::TempFolder;
 
 TEST(FileContentCacheTest, ExistingFileMeansARegularFile) {
@@ -26,13 +26,13 @@ TEST(FileContentCacheTest, ExistingFileMeansARegularFile) {
   EXPECT_TRUE(cache.isExistingFile(folder.file("a.txt")));
   EXPECT_FALSE(cache.isExistingFile(folder.prefix()));
   EXPECT_FALSE(cache.isExistingFile(folder.file("missing.txt")));
-  EXPECT_FALSE(cache.isExistingFile(makeFifo(folder.file("fifo.html"))));
+  EXPECT_FALSE(cache.isExistingFile(MakeFifo(folder.file("fifo.html"))));
   EXPECT_FALSE(cache.isExistingFile("/dev/null"));
   EXPECT_THROW(cache.isExistingFile(folder.file("a.txt") + std::string(1, '\0')), IoError);
 }
 
 // Puts the modification time back where it was, as a copy keeping times would.
-void keepModificationTime(const std::string& path, const std::function<void()>& change) {
+void KeepModificationTime(const std::string& path, const std::function<void()>& change) {
   struct stat before;
   ASSERT_EQ(stat(path.c_str(), &before), 0);
   change();
@@ -50,7 +50,7 @@ TEST(FileContentCacheTest, ReadsAgainWhateverChangedTheFile) {
   } cases[] = {
       {"same size, at once", false, [&] { folder.write("template.html", "new"); }},
       {"same size, times kept", true,
-       [&] { keepModificationTime(path, [&] { folder.write("template.html", "new"); }); }},
+       [&] { KeepModificationTime(path, [&] { folder.write("template.html", "new"); }); }},
       {"replaced by another file", true,
        [&] {
          folder.write("other.html", "new");

@@ -15,10 +15,10 @@
 namespace folimor {
 namespace {
 
-using testing::readBytes;
+using testing::ReadBytes;
 
 // The permission bits of the file at `path`.
-mode_t permissionBits(const std::string& path) {
+mode_t PermissionBits(const std::string& path) {
   struct stat status {};
   stat(path.c_str(), &status);
   return status.st_mode & 07777;
@@ -34,9 +34,9 @@ TEST_F(FileReplacementTest, NewFileGetsTheModeTheUmaskLeaves) {
   for (const mode_t mask : {022, 027, 077}) {
     const testing::Umask umask(static_cast<mode_t>(mask));
     const std::string page = folder.file("page" + std::to_string(mask) + ".html");
-    ASSERT_TRUE(replaceFileContents(page, "<p>").ok());
-    EXPECT_EQ(readBytes(page), "<p>");
-    EXPECT_EQ(permissionBits(page), 0666 & ~mask) << mask;
+    ASSERT_TRUE(ReplaceFileContents(page, "<p>").ok());
+    EXPECT_EQ(ReadBytes(page), "<p>");
+    EXPECT_EQ(PermissionBits(page), 0666 & ~mask) << mask;
   }
   EXPECT_EQ(folder.entries(), (Names{"page18.html", "page23.html", "page63.html"}));
 }
@@ -45,10 +45,10 @@ TEST_F(FileReplacementTest, ExistingFileKeepsItsModeAndGetsTheNewBytesOnly) {
   const testing::Umask umask(022);
   const std::string page = folder.write("page.html", "old contents, longer than the new");
   chmod(page.c_str(), 0640);
-  ASSERT_TRUE(replaceFileContents(page, "new").ok());
-  EXPECT_EQ(readBytes(page), "new");
-  EXPECT_EQ(permissionBits(page), 0640u);
-  ASSERT_TRUE(replaceFileContents(page, "").ok());
+  ASSERT_TRUE(ReplaceFileContents(page, "new").ok());
+  EXPECT_EQ(ReadBytes(page), "new");
+  EXPECT_EQ(PermissionBits(page), 0640u);
+  ASSERT_TRUE(ReplaceFileContents(page, "").ok());
   EXPECT_EQ(std::filesystem::file_size(page), 0u);
   EXPECT_EQ(folder.entries(), Names{"page.html"});
 }
@@ -59,13 +59,13 @@ TEST_F(FileReplacementTest, ReplacesWhatSymbolicLinksPointTo) {
   symlink(folder.file("link.html").c_str(), folder.file("chain.html").c_str());
   symlink("made.html", folder.file("dangling.html").c_str());
 
-  ASSERT_TRUE(replaceFileContents(folder.file("chain.html"), "through two links").ok());
-  ASSERT_TRUE(replaceFileContents(folder.file("dangling.html"), "made").ok());
+  ASSERT_TRUE(ReplaceFileContents(folder.file("chain.html"), "through two links").ok());
+  ASSERT_TRUE(ReplaceFileContents(folder.file("dangling.html"), "made").ok());
 
   EXPECT_TRUE(std::filesystem::is_symlink(folder.file("link.html")));
   EXPECT_TRUE(std::filesystem::is_symlink(folder.file("chain.html")));
-  EXPECT_EQ(readBytes(folder.file("real.html")), "through two links");
-  EXPECT_EQ(readBytes(folder.file("made.html")), "made");
+  EXPECT_EQ(ReadBytes(folder.file("real.html")), "through two links");
+  EXPECT_EQ(ReadBytes(folder.file("made.html")), "made");
 }
 
 TEST_F(FileReplacementTest, FailuresToCreateLeaveEverythingAsItWas) {
@@ -80,11 +80,11 @@ TEST_F(FileReplacementTest, FailuresToCreateLeaveEverythingAsItWas) {
       {folder.file("page.html/inside.txt/x.html"), ENOTDIR},
   };
   for (const auto& [path, posixErrno] : cases) {
-    const WriteResult result = replaceFileContents(path, "new");
+    const WriteResult result = ReplaceFileContents(path, "new");
     EXPECT_EQ(result.failure, WriteFailure::Create) << path;
     EXPECT_EQ(result.posixErrno, posixErrno) << path;
   }
-  EXPECT_EQ(readBytes(folder.file("page.html/inside.txt")), "kept");
+  EXPECT_EQ(ReadBytes(folder.file("page.html/inside.txt")), "kept");
   EXPECT_EQ(folder.entries(), (Names{"page.html", "pipe.html"}));
 }
 
@@ -96,12 +96,12 @@ TEST_F(FileReplacementTest, WhereNoNewFileMayBeMadeTheOldOneIsRewritten) {
   {
     const testing::NoNewFilesIn noNewFiles(folder.prefix());
     if (!noNewFiles.active()) GTEST_SKIP() << "this file system keeps no folder from changing";
-    rewritten = replaceFileContents(page, "new");
-    created = replaceFileContents(folder.file("other.html"), "new");
+    rewritten = ReplaceFileContents(page, "new");
+    created = ReplaceFileContents(folder.file("other.html"), "new");
   }
   EXPECT_TRUE(rewritten.ok());
-  EXPECT_EQ(readBytes(page), "new");
-  EXPECT_EQ(permissionBits(page), 0604u);
+  EXPECT_EQ(ReadBytes(page), "new");
+  EXPECT_EQ(PermissionBits(page), 0604u);
   EXPECT_EQ(created.failure, WriteFailure::Create);
   EXPECT_EQ(folder.entries(), Names{"page.html"});
 }
@@ -123,11 +123,11 @@ TEST_F(FileReplacementTest, AWriteThatCannotFinishKeepsTheOldBytes) {
         continue;
       }
       const testing::FileSizeLimit limit(1024);
-      result = replaceFileContents(page, std::string(4096, 'x'));
+      result = ReplaceFileContents(page, std::string(4096, 'x'));
     }
     EXPECT_EQ(result.failure, WriteFailure::Write);
     EXPECT_EQ(result.posixErrno, EFBIG);
-    EXPECT_EQ(readBytes(page), old);
+    EXPECT_EQ(ReadBytes(page), old);
     EXPECT_EQ(folder.entries(), Names{"page.html"});
   }
   if (!notRun.empty()) GTEST_SKIP() << "the rewrite in place did not run: " << notRun;
@@ -137,10 +137,10 @@ TEST_F(FileReplacementTest, AFileWithoutWritePermissionIsNotReplaced) {
   if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
   const std::string page = folder.write("page.html", "protected");
   chmod(page.c_str(), 0444);
-  const WriteResult result = replaceFileContents(page, "new");
+  const WriteResult result = ReplaceFileContents(page, "new");
   EXPECT_EQ(result.failure, WriteFailure::Create);
   EXPECT_EQ(result.posixErrno, EACCES);
-  EXPECT_EQ(readBytes(page), "protected");
+  EXPECT_EQ(ReadBytes(page), "protected");
 }
 
 }  // namespace

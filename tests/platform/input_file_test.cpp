@@ -10,11 +10,11 @@
 namespace folimor {
 namespace {
 
-using testing::makeFifo;
-using testing::makeSocket;
+using testing::MakeFifo;
+using testing::MakeSocket;
 using testing::TempFolder;
 
-std::optional<IoError> openingError(const std::string& path) {
+std::optional<IoError> OpeningError(const std::string& path) {
   try {
     InputFile file(path);
   } catch (const IoError& error) {
@@ -43,14 +43,14 @@ TEST(InputFileTest, FailsToOpenWithTheCodeAndMessageOfTheCause) {
       {folder.file("missing.txt"), 2, "ファイルが見つかりません"},
       {folder.prefix(), 5, "ファイルへのアクセスが拒否されました"},
       {folder.file("a.txt/b.txt"), 3, "不正なファイル名です"},
-      {makeSocket(folder.file("socket.txt")), 5, "ファイルへのアクセスが拒否されました"},
-      {makeFifo(folder.file("fifo.txt")), 5, "ファイルへのアクセスが拒否されました"},
+      {MakeSocket(folder.file("socket.txt")), 5, "ファイルへのアクセスが拒否されました"},
+      {MakeFifo(folder.file("fifo.txt")), 5, "ファイルへのアクセスが拒否されました"},
       {"/dev/zero", 5, "ファイルへのアクセスが拒否されました"},
       // The system would read the path up to the NUL, which names another file.
       {folder.file("a.txt") + std::string(1, '\0') + "x", 3, "不正なファイル名です"},
   };
   for (const auto& [path, code, message] : cases) {
-    const std::optional<IoError> error = openingError(path);
+    const std::optional<IoError> error = OpeningError(path);
     ASSERT_TRUE(error) << path;
     EXPECT_EQ(error->code(), code) << path;
     EXPECT_STREQ(error->what(), message) << path;

@@ -15,12 +15,12 @@ namespace {
 
 using Names = std::set<std::string>;
 
-ContentWriter bytes(std::string text) {
+ContentWriter Bytes(std::string text) {
   return [text = std::move(text)](ContentSink& sink) { sink.put(text); };
 }
 
 // A process id that no running process has: a child's, once the child has ended.
-pid_t endedProcess() {
+pid_t EndedProcess() {
   const pid_t child = fork();
   if (child == 0) _exit(0);
   waitpid(child, nullptr, 0);
@@ -35,9 +35,9 @@ class ReplacementBatchTest : public ::testing::Test {
 TEST_F(ReplacementBatchTest, FilesWaitBesideTheirTargetsUntilCommitPutsThemInPlaceInOrder) {
   folder.write("a.html", "old a");
   ReplacementBatch batch;
-  ASSERT_TRUE(batch.stage(folder.file("a.html"), bytes("new a")).ok());
-  ASSERT_TRUE(batch.stage(folder.file("b.html"), bytes("first b")).ok());
-  ASSERT_TRUE(batch.stage(folder.file("b.html"), bytes("second b")).ok());
+  ASSERT_TRUE(batch.stage(folder.file("a.html"), Bytes("new a")).ok());
+  ASSERT_TRUE(batch.stage(folder.file("b.html"), Bytes("first b")).ok());
+  ASSERT_TRUE(batch.stage(folder.file("b.html"), Bytes("second b")).ok());
   EXPECT_EQ(folder.read("a.html"), "old a");
   EXPECT_FALSE(folder.exists("b.html"));
   EXPECT_EQ(folder.entries().size(), 4u);
@@ -53,7 +53,7 @@ TEST_F(ReplacementBatchTest, AFailedRenameKeepsTheFilesBeforeItAndDropsTheRest) 
   for (const char* name : {"a.html", "b.html", "c.html"}) folder.write(name, "old");
   ReplacementBatch batch;
   for (const char* name : {"a.html", "b.html", "c.html"}) {
-    ASSERT_TRUE(batch.stage(folder.file(name), bytes("new")).ok());
+    ASSERT_TRUE(batch.stage(folder.file(name), Bytes("new")).ok());
   }
   // b.html turns into a folder that holds a file, which no rename may replace.
   std::filesystem::remove(folder.file("b.html"));
@@ -71,8 +71,8 @@ TEST_F(ReplacementBatchTest, WhatWasNeverCommittedLeavesNoTrace) {
   folder.write("a.html", "old");
   {
     ReplacementBatch batch;
-    ASSERT_TRUE(batch.stage(folder.file("a.html"), bytes("new")).ok());
-    ASSERT_TRUE(batch.stage(folder.file("b.html"), bytes("new")).ok());
+    ASSERT_TRUE(batch.stage(folder.file("a.html"), Bytes("new")).ok());
+    ASSERT_TRUE(batch.stage(folder.file("b.html"), Bytes("new")).ok());
     EXPECT_THROW(batch.stage(folder.file("c.html"),
                              [](ContentSink& sink) {
                                sink.put("half");
@@ -85,7 +85,7 @@ TEST_F(ReplacementBatchTest, WhatWasNeverCommittedLeavesNoTrace) {
 }
 
 TEST_F(ReplacementBatchTest, WritingATargetRemovesWhatAnEndedProcessLeftBesideIt) {
-  const std::string ended = std::to_string(endedProcess());
+  const std::string ended = std::to_string(EndedProcess());
   const std::string running = std::to_string(getppid());
   const std::string endedLeftover = ".a.html." + ended + "-0123abcd.tmp";
   const Names kept = {".a.html." + running + "-0123abcd.tmp",  // its process still runs
@@ -94,7 +94,7 @@ TEST_F(ReplacementBatchTest, WritingATargetRemovesWhatAnEndedProcessLeftBesideIt
   folder.write(endedLeftover, "left by a killed run");
   for (const std::string& name : kept) folder.write(name, "not ours to remove");
 
-  ASSERT_TRUE(replaceFileContents(folder.file("a.html"), "new").ok());
+  ASSERT_TRUE(ReplaceFileContents(folder.file("a.html"), "new").ok());
 
   Names expected = kept;
   expected.insert("a.html");
@@ -107,7 +107,7 @@ TEST_F(ReplacementBatchTest, KnowsItsTargetsUnderAnyNameThatLeadsToThem) {
   const testing::CurrentFolder inFolder(folder.path());
   ReplacementBatch batch;
   EXPECT_FALSE(batch.holds("book/page.html"));
-  ASSERT_TRUE(batch.stage(folder.file("link.html"), bytes("new")).ok());
+  ASSERT_TRUE(batch.stage(folder.file("link.html"), Bytes("new")).ok());
   EXPECT_TRUE(batch.holds("book/page.html"));
   EXPECT_TRUE(batch.holds(folder.file("book/../link.html")));
   EXPECT_FALSE(batch.holds("book/other.html"));

@@ -13,9 +13,9 @@
 namespace folimor {
 namespace {
 
-using testing::errorMessage;
-using testing::readBytes;
-using testing::writeBytes;
+using testing::ErrorMessage;
+using testing::ReadBytes;
+using testing::WriteBytes;
 
 constexpr const char* kDefault = "(default)";
 
@@ -56,7 +56,7 @@ TEST_F(IniFileTest, ReadsTheValueAfterTheFirstEqualsSignOfTheFirstMatchingKey) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    writeBytes(path_, c.file);
+    WriteBytes(path_, c.file);
     EXPECT_EQ(ReadIniValue(path_, c.section, c.key, kDefault), c.expected);
   }
 }
@@ -91,9 +91,9 @@ TEST_F(IniFileTest, WriteChangesOnlyTheOneKeyLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before.value_or("(no file)"));
     std::filesystem::remove(path_);
-    if (c.before) writeBytes(path_, *c.before);
+    if (c.before) WriteBytes(path_, *c.before);
     WriteIniValues(path_, {{"P", "K", c.value}}, utf8_);
-    EXPECT_EQ(readBytes(path_), c.after);
+    EXPECT_EQ(ReadBytes(path_), c.after);
   }
 }
 
@@ -106,7 +106,7 @@ TEST_F(IniFileTest, ValuesOfAnyLengthRoundTrip) {
 // Running as root, permissions stop nothing; these paths fail for root too.
 TEST_F(IniFileTest, AFailedWriteReportsThePathAndLeavesTheOldFileWhole) {
   const std::string old = "[P]\r\nK=old\r\n";
-  writeBytes(path_, old);
+  WriteBytes(path_, old);
   const std::string noFolder = folder_.file("no-such-folder/test.ini");
   struct Case {
     std::string path;
@@ -120,11 +120,11 @@ TEST_F(IniFileTest, AFailedWriteReportsThePathAndLeavesTheOldFileWhole) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path + " <- " + c.value);
-    EXPECT_EQ(errorMessage([&] {
+    EXPECT_EQ(ErrorMessage([&] {
                 WriteIniValues(c.path, {{"P", "K", c.value}}, utf8_);
               }),
               c.path + " に書き込めません");
-    EXPECT_EQ(readBytes(path_), old);
+    EXPECT_EQ(ReadBytes(path_), old);
     EXPECT_FALSE(std::filesystem::exists(noFolder));
   }
 }
@@ -133,7 +133,7 @@ TEST_F(IniFileTest, TheFailureMessageShowsTheCodePagePathInUtf8) {
   const CodePage cp932("CP932");
   const std::string folderInCp932 = folder_.file("\x95\x5C");  // 表
   std::filesystem::create_directory(folderInCp932);
-  EXPECT_EQ(errorMessage([&] {
+  EXPECT_EQ(ErrorMessage([&] {
               WriteIniValues(folderInCp932, {{"P", "K", "v"}}, cp932);
             }),
             folder_.path() + "/表 に書き込めません");

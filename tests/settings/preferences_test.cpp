@@ -17,7 +17,7 @@ namespace folimor {
 namespace {
 
 using testing::CurrentFolder;
-using testing::errorMessage;
+using testing::ErrorMessage;
 using testing::FakePreferenceControls;
 
 class PreferencesTest : public ::testing::Test {
@@ -75,7 +75,7 @@ TEST_F(PreferencesTest, WithoutAFileTheDefaultsComeFromTheCurrentFolder) {
 // Reading never fails: a preferences file that is no regular file counts as a missing one, and
 // a FIFO is never waited on.
 TEST_F(PreferencesTest, APreferencesFileThatIsNoRegularFileReadsAsMissing) {
-  testing::makeFifo(folder_.file("fifo.ini"));
+  testing::MakeFifo(folder_.file("fifo.ini"));
   std::filesystem::create_directory(folder_.file("folder.ini"));
   const std::string current = std::filesystem::canonical(folder_.path());
   const CurrentFolder inFolder(folder_.path());
@@ -165,9 +165,9 @@ TEST_F(PreferencesTest, WritesAllFiveKeysInOrderThenTheRubyOptionAndReadsThemBac
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before.value_or("(no file)"));
     std::filesystem::remove(paths_.IniFileName);
-    if (c.before) testing::writeBytes(paths_.IniFileName, *c.before);
+    if (c.before) testing::WriteBytes(paths_.IniFileName, *c.before);
     WritePreferences(paths_, controls_, utf8_);
-    EXPECT_EQ(testing::readBytes(paths_.IniFileName), c.after);
+    EXPECT_EQ(testing::ReadBytes(paths_.IniFileName), c.after);
 
     RememberedPaths readPaths;
     FakePreferenceControls readControls;
@@ -183,7 +183,7 @@ TEST_F(PreferencesTest, WritesAllFiveKeysInOrderThenTheRubyOptionAndReadsThemBac
 
 TEST_F(PreferencesTest, APreferencesPathThatNamesAFolderCannotBeWritten) {
   paths_.IniFileName = folder_.path();
-  EXPECT_EQ(errorMessage([&] { WritePreferences(paths_, controls_, utf8_); }),
+  EXPECT_EQ(ErrorMessage([&] { WritePreferences(paths_, controls_, utf8_); }),
             folder_.path() + " に書き込めません");
 }
 

@@ -16,11 +16,11 @@
 namespace folimor {
 namespace {
 
-using testing::errorMessage;
+using testing::ErrorMessage;
 using testing::FakeSettingsEditors;
-using testing::readBytes;
+using testing::ReadBytes;
 using testing::Rule;
-using testing::writeBytes;
+using testing::WriteBytes;
 using Texts = std::vector<std::string>;
 
 const Texts kNovelFields = {"C:\\Novel\\template.html", "%BODY%", "%PREV%", "%NEXT%", "%PAGE%"};
@@ -46,10 +46,10 @@ class SettingsFileTest : public ::testing::Test {
  protected:
   void fill(FakeSettingsEditors& editors, const Texts& fields, const std::vector<Rule>& rules) {
     editors.setFieldTexts(fields);
-    testing::addRules(editors.patternList(), rules);
+    testing::AddRules(editors.patternList(), rules);
   }
   void load(const std::string& fileText) {
-    writeBytes(path_, fileText);
+    WriteBytes(path_, fileText);
     LoadSettingsFile(path_, editors_, utf8_);
   }
 
@@ -63,7 +63,7 @@ class SettingsFileTest : public ::testing::Test {
 TEST_F(SettingsFileTest, SavesTheNovelSettingsByteForByteAndLoadsThemBack) {
   fill(editors_, kNovelFields, kNovelRules);
   SaveSettingsFile(path_, editors_, utf8_);
-  EXPECT_EQ(readBytes(path_), kNovelFile);
+  EXPECT_EQ(ReadBytes(path_), kNovelFile);
 
   FakeSettingsEditors loaded(collator_);
   LoadSettingsFile(path_, loaded, utf8_);
@@ -100,7 +100,7 @@ TEST_F(SettingsFileTest, SavedSettingsLoadBackExactly) {
     FakeSettingsEditors saved(collator_);
     fill(saved, c.fields, c.rules);
     SaveSettingsFile(path_, saved, utf8_);
-    EXPECT_TRUE(readBytes(path_).ends_with(c.listSection));
+    EXPECT_TRUE(ReadBytes(path_).ends_with(c.listSection));
 
     FakeSettingsEditors loaded(collator_);
     fill(loaded, kNovelFields, kNovelRules);
@@ -155,7 +155,7 @@ TEST_F(SettingsFileTest, ABadEntryEndsTheLoadKeepingWhatWasReadBeforeIt) {
         "[Pattern]\r\nModelFile=m\r\nBody=b\r\nPrevHTML=p\r\nNextHTML=n\r\nPageNumber=g\r\n"
         "[PatternList]\r\nName=" +
         c.name + "\r\nValue=" + c.value + "\r\n";
-    EXPECT_EQ(errorMessage([&] { load(file); }), c.message);
+    EXPECT_EQ(ErrorMessage([&] { load(file); }), c.message);
     EXPECT_EQ(editors_.fieldTexts(), (Texts{"m", "b", "p", "n", "g"}));
     EXPECT_EQ(editors_.rules(), c.rules);
   }
@@ -163,8 +163,8 @@ TEST_F(SettingsFileTest, ABadEntryEndsTheLoadKeepingWhatWasReadBeforeIt) {
 
 TEST_F(SettingsFileTest, TheBadEntryIsShownInUtf8) {
   const CodePage cp932("CP932");
-  writeBytes(path_, "[PatternList]\r\nName=a\r\nValue=\x88\xEA,1,\r\n");  // 一
-  EXPECT_EQ(errorMessage([&] { LoadSettingsFile(path_, editors_, cp932); }),
+  WriteBytes(path_, "[PatternList]\r\nName=a\r\nValue=\x88\xEA,1,\r\n");  // 一
+  EXPECT_EQ(ErrorMessage([&] { LoadSettingsFile(path_, editors_, cp932); }),
             "'一' は数値ではありません");
 }
 
@@ -177,14 +177,14 @@ TEST_F(SettingsFileTest, AMissingFileLoadsAsEmptySettingsAndIsNotCreated) {
 }
 
 TEST_F(SettingsFileTest, SavingChangesOnlyTheSevenValues) {
-  writeBytes(path_,
+  WriteBytes(path_,
              "; settings of the novel\r\n"
              "[Other]\r\nModelFile=keep\r\n\r\n"
              "[pattern]\r\n  body = old\r\nExtra=x\r\n; note\r\n"
              "[Tail]\nA=b\n");
   fill(editors_, kNovelFields, kNovelRules);
   SaveSettingsFile(path_, editors_, utf8_);
-  EXPECT_EQ(readBytes(path_),
+  EXPECT_EQ(ReadBytes(path_),
             "; settings of the novel\r\n"
             "[Other]\r\nModelFile=keep\r\n\r\n"
             "[pattern]\r\nBody=%BODY%\r\nExtra=x\r\n"
@@ -207,27 +207,27 @@ TEST_F(SettingsFileTest, ASaveThatWouldLoseARuleIsRefusedBeforeAnythingIsWritten
   for (const auto& [charset, rules] : cases) {
     SCOPED_TRACE(charset + (" " + rules.front().label));
     const CodePage codePage(charset);
-    writeBytes(path_, kNovelFile);
+    WriteBytes(path_, kNovelFile);
     FakeSettingsEditors editors(collator_);
     fill(editors, {"t.html", "%B%", "", "", ""}, rules);
 
-    EXPECT_EQ(errorMessage([&] { SaveSettingsFile(path_, editors, codePage); }),
+    EXPECT_EQ(ErrorMessage([&] { SaveSettingsFile(path_, editors, codePage); }),
               path_ + " に書き込めません");
-    EXPECT_EQ(readBytes(path_), kNovelFile);
+    EXPECT_EQ(ReadBytes(path_), kNovelFile);
   }
 }
 
 TEST_F(SettingsFileTest, ASettingsFileThatIsNoRegularFileCannotBeOpened) {
-  const std::string fifo = testing::makeFifo(folder_.file("fifo.wqz"));
+  const std::string fifo = testing::MakeFifo(folder_.file("fifo.wqz"));
   for (const std::string& path : {fifo, std::string("/dev/zero"), folder_.path()}) {
-    EXPECT_EQ(errorMessage([&] { LoadSettingsFile(path, editors_, utf8_); }),
+    EXPECT_EQ(ErrorMessage([&] { LoadSettingsFile(path, editors_, utf8_); }),
               path + " は開けません");
   }
 }
 
 TEST_F(SettingsFileTest, SavingIntoAFolderFailsWithThePath) {
   fill(editors_, kNovelFields, kNovelRules);
-  EXPECT_EQ(errorMessage([&] { SaveSettingsFile(folder_.path(), editors_, utf8_); }),
+  EXPECT_EQ(ErrorMessage([&] { SaveSettingsFile(folder_.path(), editors_, utf8_); }),
             folder_.path() + " に書き込めません");
 }
 

@@ -11,7 +11,7 @@ namespace folimor::testing {
 // The message of the Error that `action` throws, or nothing when it throws none.  Other
 // exceptions pass through.
 template <typename Action>
-std::optional<std::string> errorMessage(Action&& action) {
+std::optional<std::string> ErrorMessage(Action&& action) {
   try {
     std::forward<Action>(action)();
   } catch (const Error& error) {

@@ -10,7 +10,7 @@ namespace folimor::testing {
 
 // Creates or replaces the file at `path` with exactly `bytes`.  Throws std::runtime_error when
 // the file cannot be written, so that a test never runs on a setup that did not happen.
-inline void writeBytes(const std::string& path, std::string_view bytes) {
+inline void WriteBytes(const std::string& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.close();
@@ -19,7 +19,7 @@ inline void writeBytes(const std::string& path, std::string_view bytes) {
 
 // Every byte of the file at `path`.  Throws std::runtime_error when there is no such file, so
 // that a missing file never reads as an empty one.
-inline std::string readBytes(const std::string& path) {
+inline std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("cannot read " + path);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

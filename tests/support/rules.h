@@ -24,7 +24,7 @@ inline void PrintTo(const Rule& rule, std::ostream* out) {
 }
 
 // Adds `rules` to `list`, which sorts them by label.
-inline void addRules(TPatternList& list, const std::vector<Rule>& rules) {
+inline void AddRules(TPatternList& list, const std::vector<Rule>& rules) {
   for (const Rule& rule : rules) list.AddPattern(rule.label, rule.kind, rule.line, rule.text);
 }
 

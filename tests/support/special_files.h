@@ -12,13 +12,13 @@
 namespace folimor::testing {
 
 // A FIFO at `path`; opening it for reading without O_NONBLOCK waits for a writer forever.
-inline std::string makeFifo(const std::string& path) {
+inline std::string MakeFifo(const std::string& path) {
   if (mkfifo(path.c_str(), 0644) != 0) throw std::runtime_error("mkfifo failed");
   return path;
 }
 
 // A Unix socket's entry at `path`; it stays after the socket is closed.
-inline std::string makeSocket(const std::string& path) {
+inline std::string MakeSocket(const std::string& path) {
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   if (path.size() >= sizeof address.sun_path) throw std::runtime_error("socket path too long");

@@ -54,11 +54,11 @@ class TempFolder {
   std::string write(const std::string& name, std::string_view bytes) const {
     const std::string path = file(name);
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    writeBytes(path, bytes);
+    WriteBytes(path, bytes);
     return path;
   }
   // Every byte of the file `name`; throws when there is no such file.
-  std::string read(const std::string& name) const { return readBytes(file(name)); }
+  std::string read(const std::string& name) const { return ReadBytes(file(name)); }
   bool exists(const std::string& name) const { return std::filesystem::exists(file(name)); }
 
   // The names of the entries directly in the folder.
