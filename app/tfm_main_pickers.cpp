@@ -47,7 +47,7 @@ QString OpeningFolder(const std::string& folder) {
 }
 
 // The detail view's size, type and date columns as wide as their texts; the name takes the rest.
-void fitColumnsToContents(QFileDialog& dialog) {
+void FitColumnsToContents(QFileDialog& dialog) {
   auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
   if (!view) return;
   QHeaderView* header = view->header();
@@ -73,7 +73,7 @@ void Prepare(QFileDialog& dialog, const FileDialogSetup& setup, const std::strin
   dialog.selectNameFilter(filters.front());
   dialog.setDirectory(OpeningFolder(folder));
   dialog.setSizeGripEnabled(true);
-  fitColumnsToContents(dialog);
+  FitColumnsToContents(dialog);
 }
 
 // Each use has a dialog of its own, so it starts with an empty file name.

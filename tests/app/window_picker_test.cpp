@@ -262,7 +262,7 @@ TEST_F(WindowPickerTest, RealDialogsGiveANameTypedWithoutExtensionTheirOwn) {
 
 // Answers a real dialog as the user does when the name completion helps: types the name of a file
 // in the dialog's folder, waits for the completion list to show it, and presses Enter.
-ScriptedFileDialogs::Answer typeCompletedName(const QString& name, bool& completionShown) {
+ScriptedFileDialogs::Answer TypeCompletedName(const QString& name, bool& completionShown) {
   return [name, &completionShown](QFileDialog& dialog) {
     QTimer::singleShot(0, &dialog, [&dialog, &completionShown, name] {
       EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
@@ -303,7 +303,7 @@ TEST_F(WindowPickerTest, FirstClickAfterADialogThatCompletedANameIsTaken) {
   for (const auto& use : uses) {
     SCOPED_TRACE(use.button);
     bool completionShown = false;
-    fileDialogs.answers = {typeCompletedName(use.name, completionShown)};
+    fileDialogs.answers = {TypeCompletedName(use.name, completionShown)};
     Click(control(use.button));
     EXPECT_TRUE(completionShown);
     EXPECT_EQ(

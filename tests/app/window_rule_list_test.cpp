@@ -69,7 +69,7 @@ TEST_F(WindowRuleListTest, RowsAreAsHighAsTheFontAndLongLabelsAreCutNotScrolled)
 }
 
 // The number of pixels in `area` of the list that differ from the list's background.
-int inkIn(QListView* list, const QRect& area) {
+int InkIn(QListView* list, const QRect& area) {
   const QImage image = list->viewport()->grab(area).toImage();
   const QRgb background = list->viewport()->palette().color(QPalette::Base).rgb();
   int ink = 0;
@@ -91,7 +91,7 @@ TEST_F(WindowRuleListTest, RowsHoldDescendersAndUnderscores) {
     EXPECT_GE(rowRect.height(), metrics.ascent() + metrics.descent());
   }
   // The underscore alone is below the baseline: drawn, not cut away.
-  EXPECT_GT(inkIn(list, list->visualRect(list->model()->index(rules.IndexOfLabel("_"), 0))), 0);
+  EXPECT_GT(InkIn(list, list->visualRect(list->model()->index(rules.IndexOfLabel("_"), 0))), 0);
 }
 
 TEST(PatternListModelTest, ShowsLabelsFromTheCodePage) {
