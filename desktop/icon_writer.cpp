@@ -49,7 +49,7 @@ int main(int argc, char* argv[]) {
   folimor::KeepQtNoticesOffTheTerminal();
   int qtArgc = 1;
   QGuiApplication application(qtArgc, argv);
-  const QImage picture = folimor::windowPicture();
+  const QImage picture = folimor::WindowPicture();
   const QDir folder(QString::fromLocal8Bit(argv[1]));
   for (int i = 2; i < argc; ++i) {
     const int size = QString::fromLocal8Bit(argv[i]).toInt();
