@@ -55,7 +55,7 @@ void WriteLongPreferences(const std::string& path) {
 }
 
 // Writes a value of 12 KB into an INI file: three blocks.
-void writeLongIniValue(const std::string& path) {
+void WriteLongIniValue(const std::string& path) {
   WriteIniValues(path, {{"P", "K", std::string(12 * 1024, 'v')}}, kUtf8);
 }
 
@@ -69,10 +69,10 @@ TEST(SettingsWriteFaults, AFailedWriteLeavesTheOldFileWholeAndSaysSo) {
     std::string oldText;
     std::function<void(const std::string&)> write;
   } writers[] = {
-      {"settings file", "settings/novel.wqz", kOldSettings, saveManyRules},
-      {"preferences", "program/folimor.ini", kOldPreferences, writeLongPreferences},
+      {"settings file", "settings/novel.wqz", kOldSettings, SaveManyRules},
+      {"preferences", "program/folimor.ini", kOldPreferences, WriteLongPreferences},
       {"INI values", "ini/test.ini", "[P]\r\nK=old\r\n; " + std::string(100, 'c') + "\r\n",
-       writeLongIniValue},
+       WriteLongIniValue},
   };
   // A file size limit binds where no disk of its own can be mounted, and binds root as well.
   const struct {

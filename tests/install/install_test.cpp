@@ -33,7 +33,7 @@ std::set<std::string> Tree(const std::string& folder) {
 
 // Width and height of a PNG file, from its header chunk.
 std::pair<int, int> PngSize(const std::string& path) {
-  const std::string bytes = testing::readBytes(path);
+  const std::string bytes = testing::ReadBytes(path);
   if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return {0, 0};
   const auto number = [&bytes](size_t at) {
     uint32_t value = 0;
@@ -96,8 +96,8 @@ TEST_F(InstallTest, PutsEveryFileWhereSaidAndUninstallRemovesExactlyThose) {
   EXPECT_NE(fs::status(installed("lib/folimor/folimor")).permissions() & fs::perms::owner_exec,
             fs::perms::none);
   for (const char* starter : {"default.wqz", "template.html"}) {
-    EXPECT_EQ(testing::readBytes(installed("lib/folimor/") + starter),
-              testing::readBytes(std::string(FOLIMOR_SOURCE_DIR "/examples/") + starter));
+    EXPECT_EQ(testing::ReadBytes(installed("lib/folimor/") + starter),
+              testing::ReadBytes(std::string(FOLIMOR_SOURCE_DIR "/examples/") + starter));
   }
 
   uninstall();
@@ -117,11 +117,11 @@ TEST_F(InstallTest, TheLinkRunsTheProgramInItsOwnFolder) {
       << help.out;
 
   fs::create_directories(installed("lib/folimor/book"));
-  testing::writeBytes(installed("lib/folimor/book/page01.txt"), "The first page\r\nIts text\r\n");
+  testing::WriteBytes(installed("lib/folimor/book/page01.txt"), "The first page\r\nIts text\r\n");
   const ProgramResult batch = runFromHome(command, {"book/page01.txt"});
   EXPECT_EQ(batch.exitCode, 0) << batch.err;
   EXPECT_EQ(batch.out, "情報\n以下 1 個のﾌｧｲﾙを作成しました。\nbook/page01.html\n");
-  const std::string page = testing::readBytes(installed("lib/folimor/book/page01.html"));
+  const std::string page = testing::ReadBytes(installed("lib/folimor/book/page01.html"));
   EXPECT_NE(page.find("<title>The first page - Folimor sample book</title>"), std::string::npos)
       << page;
 }
@@ -136,7 +136,7 @@ TEST_F(InstallTest, TheUsersOwnFilesSurviveReinstallingAndUninstalling) {
       {"lib/folimor/default.wqz", "[Pattern]\r\nModelFile=mine.html\r\n"},
       {"lib/folimor/folimor.ini", "[Option]\r\nFinishAndBrowser=0\r\n"},
       {"lib/folimor/novel.wqz", "[Pattern]\r\nBody=%TEXT%\r\n"}};
-  for (const auto& [name, bytes] : usersFiles) testing::writeBytes(installed(name), bytes);
+  for (const auto& [name, bytes] : usersFiles) testing::WriteBytes(installed(name), bytes);
 
   install();
   uninstall();
@@ -145,7 +145,7 @@ TEST_F(InstallTest, TheUsersOwnFilesSurviveReinstallingAndUninstalling) {
   expected.insert({".local/lib", ".local/lib/folimor"});
   for (const auto& [name, bytes] : usersFiles) {
     expected.insert(".local/" + name);
-    EXPECT_EQ(testing::readBytes(installed(name)), bytes) << name;
+    EXPECT_EQ(testing::ReadBytes(installed(name)), bytes) << name;
   }
   EXPECT_EQ(Tree(home.path()), expected);
 }
