@@ -9,9 +9,9 @@ namespace folimor {
 
 std::string ErrorReportText(const std::string& message) {
   if (message.empty()) return message;
-  static const CodePage utf8("UTF-8");
+  static const CodePage kUtf8("UTF-8");
   const std::string_view lastCharacter =
-      std::string_view(message).substr(utf8.lastCharacterStart(message));
+      std::string_view(message).substr(kUtf8.lastCharacterStart(message));
   // string_view compares bytes as unsigned values, so every byte of a multi-byte character
   // sorts after ".".
   return lastCharacter > "." ? message + "." : message;

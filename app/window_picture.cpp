@@ -14,12 +14,12 @@ constexpr QSize kPictureSize(200, 185);
 
 // The 16 standard colours of a 4-bit display.
 const QList<QRgb>& StandardColours() {
-  static const QList<QRgb> colours = {
+  static const QList<QRgb> kColours = {
       qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
       qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
       qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
       qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
-  return colours;
+  return kColours;
 }
 
 const QColor kBlack(0, 0, 0);
@@ -35,19 +35,19 @@ const QColor kOlive(128, 128, 0);
 
 // A sheet of paper with a folded top-right corner and a shadow.
 void DrawSheet(QPainter& painter, const QRect& sheet) {
-  constexpr int fold = 10;
+  constexpr int kFold = 10;
   painter.setPen(Qt::NoPen);
   painter.setBrush(kBlack);
   painter.drawRect(sheet.translated(3, 3));
-  const QPolygon outline({sheet.topLeft(), QPoint(sheet.right() - fold, sheet.top()),
-                          QPoint(sheet.right(), sheet.top() + fold), sheet.bottomRight(),
+  const QPolygon outline({sheet.topLeft(), QPoint(sheet.right() - kFold, sheet.top()),
+                          QPoint(sheet.right(), sheet.top() + kFold), sheet.bottomRight(),
                           sheet.bottomLeft()});
   painter.setPen(kBlack);
   painter.setBrush(kWhite);
   painter.drawPolygon(outline);
-  const QPolygon corner({QPoint(sheet.right() - fold, sheet.top()),
-                         QPoint(sheet.right() - fold, sheet.top() + fold),
-                         QPoint(sheet.right(), sheet.top() + fold)});
+  const QPolygon corner({QPoint(sheet.right() - kFold, sheet.top()),
+                         QPoint(sheet.right() - kFold, sheet.top() + kFold),
+                         QPoint(sheet.right(), sheet.top() + kFold)});
   painter.setBrush(kSilver);
   painter.drawPolygon(corner);
 }

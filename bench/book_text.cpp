@@ -22,9 +22,9 @@ constexpr std::array<std::string_view, 8> kProse = {
 }  // namespace
 
 const CodePage& BenchCodePage(long shiftJis) {
-  static const CodePage utf8("UTF-8");
-  static const CodePage cp932("CP932");
-  return shiftJis ? cp932 : utf8;
+  static const CodePage kUtf8("UTF-8");
+  static const CodePage kCp932("CP932");
+  return shiftJis ? kCp932 : kUtf8;
 }
 
 std::string BookText(std::size_t bytes, const CodePage& codePage, std::string_view label) {

@@ -10,7 +10,7 @@ namespace folimor {
 
 namespace {
 
-constexpr std::size_t npos = std::string_view::npos;
+constexpr std::size_t kNpos = std::string_view::npos;
 
 // The notation's marks and the markup that replaces them, as bytes of one code page.
 struct RubyMarks {
@@ -104,7 +104,7 @@ class RubyLine {
         const std::size_t readingEnd =
             findMark(pos + marks_.readingOpen.size(), marks_.readingClose);
         // Without a "》" further on, no later "《" on the line can close either.
-        if (readingEnd == npos) break;
+        if (readingEnd == kNpos) break;
         if (convertedRuby(pos, readingEnd)) {
           pos = copied_ = readingEnd + marks_.readingClose.size();
           continue;
@@ -115,7 +115,7 @@ class RubyLine {
         pendingBase_ = pos;
       } else if (startsWith(pos, marks_.noteOpen)) {
         const std::size_t noteEnd = findMark(pos + marks_.noteOpen.size(), marks_.noteClose);
-        if (noteEnd != npos) {
+        if (noteEnd != kNpos) {
           units_.push_back({pos, true});
           pos = noteEnd + marks_.noteClose.size();
           continue;
@@ -141,11 +141,11 @@ class RubyLine {
   // The first `mark` from `from` on (a character start) that starts a character.
   std::size_t findMark(std::size_t from, const std::string& mark) const {
     std::size_t knownStart = from;
-    for (std::size_t hit = line_.find(mark, from); hit != npos; hit = line_.find(mark, hit + 1)) {
+    for (std::size_t hit = line_.find(mark, from); hit != kNpos; hit = line_.find(mark, hit + 1)) {
       knownStart = codePage_.characterStartAt(line_, hit, knownStart);
       if (knownStart == hit) return hit;
     }
-    return npos;
+    return kNpos;
   }
 
   // Start of the run of kanji and notes that ends at `end`; `end` itself when there is none.
@@ -193,7 +193,7 @@ class RubyLine {
 
 void AppendWithAozoraRuby(std::string& out, std::string_view line, const CodePage& codePage) {
   const RubyMarks& marks = MarksFor(codePage);
-  if (!marks.complete || line.find(marks.readingOpen) == npos) {
+  if (!marks.complete || line.find(marks.readingOpen) == kNpos) {
     out += line;
     return;
   }

@@ -27,8 +27,8 @@ std::optional<std::int32_t> PageNumberOf(std::string_view digits) {
   if (digits.empty()) return std::nullopt;
   const std::size_t firstSignificant = std::min(digits.find_first_not_of('0'), digits.size());
   const std::string_view significant = digits.substr(firstSignificant);
-  constexpr std::size_t maxDigits = std::numeric_limits<std::int32_t>::digits10 + 1;
-  if (significant.size() > maxDigits) return std::nullopt;
+  constexpr std::size_t kMaxDigits = std::numeric_limits<std::int32_t>::digits10 + 1;
+  if (significant.size() > kMaxDigits) return std::nullopt;
   std::int64_t value = 0;
   for (const char digit : significant) value = value * 10 + (digit - '0');
   if (value > std::numeric_limits<std::int32_t>::max()) return std::nullopt;

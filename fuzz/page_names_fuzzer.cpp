@@ -42,10 +42,10 @@ class MadeUpLookup : public DirectoryLookup {
  public:
   std::optional<std::string> storedName(const std::string& folder,
                                         const std::string& name) override {
-    calls.push_back(folder + '\0' + name);
+    calls_.push_back(folder + '\0' + name);
     return MadeUpEntry(folder, name);
   }
-  std::vector<std::string> calls;
+  std::vector<std::string> calls_;
 };
 
 // Long-name expansion as the rule states it: the folder part expanded first (without its final
@@ -118,7 +118,7 @@ void CheckExpansion(const PathSyntax& syntax, const std::string& path,
   const std::string expected = ModelExpand(path, rules, expectedCalls);
   Require(expanded == expected, "expansion of " + Visible(path) + ": " + Visible(expanded) +
                                     " expected " + Visible(expected));
-  Require(lookup.calls == expectedCalls, "lookups for " + Visible(path));
+  Require(lookup.calls_ == expectedCalls, "lookups for " + Visible(path));
 }
 
 }  // namespace

@@ -40,8 +40,8 @@ std::size_t Utf8Length(std::string_view text, std::size_t pos) {
     if ((next & 0xC0) != 0x80) return 1;
     value = (value << 6) | (next & 0x3F);
   }
-  constexpr std::array<std::uint32_t, 5> smallest{0, 0, 0x80, 0x800, 0x10000};
-  if (value < smallest[length]) return 1;
+  constexpr std::array<std::uint32_t, 5> kSmallest{0, 0, 0x80, 0x800, 0x10000};
+  if (value < kSmallest[length]) return 1;
   if (value >= 0xD800 && value <= 0xDFFF) return 1;
   if (value > 0x10FFFF) return 1;
   return length;
@@ -54,7 +54,7 @@ bool FollowedBy(std::string_view text, std::size_t pos, std::size_t bytes) {
 }  // namespace
 
 const ModelCharset& ModelCharsetOf(unsigned selector) {
-  static const std::array<ModelCharset, 10> charsets{{
+  static const std::array<ModelCharset, 10> kCharsets{{
       {"UTF-8", CharacterForm::Utf8},
       {"CP932", CharacterForm::ShiftJis},
       {"GBK", CharacterForm::DoubleByte},
@@ -66,7 +66,7 @@ const ModelCharset& ModelCharsetOf(unsigned selector) {
       {"Shift_JIS", CharacterForm::ShiftJis},
       {"KOI8-R", CharacterForm::SingleByte},
   }};
-  return charsets[selector % charsets.size()];
+  return kCharsets[selector % kCharsets.size()];
 }
 
 std::size_t ModelCharacterLength(std::string_view text, std::size_t pos, CharacterForm form) {

@@ -22,8 +22,8 @@ ScratchFolder::~ScratchFolder() {
 }
 
 const ScratchFolder& ScratchFolder::get() {
-  static const ScratchFolder folder;
-  return folder;
+  static const ScratchFolder kFolder;
+  return kFolder;
 }
 
 std::string ScratchFolder::read(const std::string& path) const {

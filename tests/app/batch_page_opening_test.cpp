@@ -6,7 +6,7 @@
 #include "app/desktop_page_opener.h"
 #include "tests/app/recording_presenter.h"
 #include "tests/app/recording_url_handler.h"
-#include "tests/support/current_folder.h"
+#include "tests/support/scoped_current_folder.h"
 #include "tests/support/settings_in_use.h"
 #include "tests/support/temp_folder.h"
 
@@ -28,13 +28,13 @@ TEST(BatchPageOpeningTest, RelativeArgumentOpensItsPageByItsWholePath) {
   RecordingPresenter presenter;
   DesktopPageOpener opener;
   RecordingUrlHandler desktop("file");
-  const testing::CurrentFolder restoredAfterwards;
+  const testing::ScopedCurrentFolder restoredAfterwards;
 
   EXPECT_EQ(RunBatchWork(codePage, collator, presenter, opener, programFolder.file("folimor"),
                          {"book/ch01.txt"}),
             RunSession::StartOutcome::BatchFinished);
-  ASSERT_EQ(desktop.opened.size(), 1);
-  EXPECT_EQ(desktop.opened.front(),
+  ASSERT_EQ(desktop.opened_.size(), 1);
+  EXPECT_EQ(desktop.opened_.front(),
             QUrl::fromLocalFile(QString::fromStdString(programFolder.file("book/ch01.html"))));
 }
 

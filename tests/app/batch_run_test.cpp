@@ -24,25 +24,25 @@ using testing::RunProgramOnTerminal;
 class BatchRunTest : public ::testing::Test {
  protected:
   BatchRunTest() {
-    std::filesystem::copy_file(FOLIMOR_EXECUTABLE, programFolder.file("folimor"));
-    programFolder.write("folimor.ini", kPreferences);
-    testing::WriteSettingsInUse(programFolder);
-    programFolder.write("book/ch01.txt", "First page\r\n");
-    programFolder.write("book/ch02.txt", "Second page\r\n");
+    std::filesystem::copy_file(FOLIMOR_EXECUTABLE, programFolder_.file("folimor"));
+    programFolder_.write("folimor.ini", kPreferences);
+    testing::WriteSettingsInUse(programFolder_);
+    programFolder_.write("book/ch01.txt", "First page\r\n");
+    programFolder_.write("book/ch02.txt", "Second page\r\n");
   }
 
   ProgramResult run(const std::vector<std::string>& arguments,
                     const std::string& standardOutputFile = {}) const {
-    return RunProgram(programFolder.file("folimor"), arguments, workFolder.path(),
-                      runtimeFolder.path(), standardOutputFile);
+    return RunProgram(programFolder_.file("folimor"), arguments, workFolder_.path(),
+                      runtimeFolder_.path(), standardOutputFile);
   }
 
-  std::string page(const std::string& name) const { return programFolder.file("book/" + name); }
+  std::string page(const std::string& name) const { return programFolder_.file("book/" + name); }
 
   static constexpr const char* kPreferences = "[Option]\r\nFinishAndBrowser=0\r\n";
-  testing::TempFolder programFolder;
-  testing::TempFolder workFolder;
-  testing::TempFolder runtimeFolder;
+  testing::TempFolder programFolder_;
+  testing::TempFolder workFolder_;
+  testing::TempFolder runtimeFolder_;
 };
 
 TEST_F(BatchRunTest, WritesThePagesPrintsTheReportAndLeavesThePreferences) {
@@ -52,13 +52,13 @@ TEST_F(BatchRunTest, WritesThePagesPrintsTheReportAndLeavesThePreferences) {
   EXPECT_EQ(result.out, "情報\n以下 2 個のﾌｧｲﾙを作成しました。\n" + page("ch01.html") + "\n" +
                             page("ch02.html") + "\n");
   EXPECT_EQ(result.err, "");
-  EXPECT_TRUE(programFolder.exists("book/ch01.html"));
-  EXPECT_TRUE(programFolder.exists("book/ch02.html"));
-  EXPECT_EQ(programFolder.read("folimor.ini"), kPreferences);
+  EXPECT_TRUE(programFolder_.exists("book/ch01.html"));
+  EXPECT_TRUE(programFolder_.exists("book/ch02.html"));
+  EXPECT_EQ(programFolder_.read("folimor.ini"), kPreferences);
 }
 
 TEST_F(BatchRunTest, ErrorIsPrintedAndEndsTheBatchWithStatusOne) {
-  programFolder.write("book/contents.txt", "No page number\r\n");
+  programFolder_.write("book/contents.txt", "No page number\r\n");
 
   const ProgramResult result = run({page("ch01.txt"), page("contents.txt"), page("ch02.txt")});
 
@@ -66,8 +66,8 @@ TEST_F(BatchRunTest, ErrorIsPrintedAndEndsTheBatchWithStatusOne) {
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.err, "Folimor ver1.1\n'' は数値ではありません.\n変換中のﾌｧｲﾙ: " +
                             page("contents.txt") + "\n");
-  EXPECT_FALSE(programFolder.exists("book/ch02.html"));
-  EXPECT_EQ(programFolder.read("folimor.ini"), kPreferences);
+  EXPECT_FALSE(programFolder_.exists("book/ch02.html"));
+  EXPECT_EQ(programFolder_.read("folimor.ini"), kPreferences);
 }
 
 TEST_F(BatchRunTest, RelativeArgumentIsTakenFromTheProgramFolder) {
@@ -75,13 +75,13 @@ TEST_F(BatchRunTest, RelativeArgumentIsTakenFromTheProgramFolder) {
 
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.out, "情報\n以下 1 個のﾌｧｲﾙを作成しました。\nbook/ch01.html\n");
-  EXPECT_TRUE(programFolder.exists("book/ch01.html"));
-  EXPECT_TRUE(std::filesystem::is_empty(workFolder.path()));
+  EXPECT_TRUE(programFolder_.exists("book/ch01.html"));
+  EXPECT_TRUE(std::filesystem::is_empty(workFolder_.path()));
 }
 
 // The error names the source as it was given: relative, or inside a folder given as the source.
 TEST_F(BatchRunTest, ErrorNamesTheSourceAsTheUserGaveIt) {
-  programFolder.write("book/第01章.txt", "No page number\r\n");
+  programFolder_.write("book/第01章.txt", "No page number\r\n");
   const struct {
     std::string argument;
     std::string named;
@@ -103,8 +103,8 @@ TEST_F(BatchRunTest, ErrorNamesTheSourceAsTheUserGaveIt) {
 // tests above show that nothing of it reaches standard error when that is not a terminal.
 TEST_F(BatchRunTest, OnATerminalAProgressLineIsShownAndWipedBeforeTheReport) {
   const std::string terminal =
-      RunProgramOnTerminal(programFolder.file("folimor"), {page("ch01.txt"), page("ch02.txt")},
-                           workFolder.path(), runtimeFolder.path());
+      RunProgramOnTerminal(programFolder_.file("folimor"), {page("ch01.txt"), page("ch02.txt")},
+                           workFolder_.path(), runtimeFolder_.path());
 
   const std::string wipe = "\r\x1b[K";
   const std::string line = wipe + "変換中 0/2: " + page("ch01.txt");
@@ -113,7 +113,7 @@ TEST_F(BatchRunTest, OnATerminalAProgressLineIsShownAndWipedBeforeTheReport) {
   const std::size_t reportAt = terminal.find(report);
   ASSERT_NE(reportAt, std::string::npos) << terminal;
   EXPECT_EQ(terminal.rfind(wipe, reportAt), reportAt - wipe.size()) << terminal;
-  EXPECT_TRUE(programFolder.exists("book/ch02.html"));
+  EXPECT_TRUE(programFolder_.exists("book/ch02.html"));
 }
 
 TEST_F(BatchRunTest, ArgumentsThatAreNoTextFilesArePassedOverSilently) {
@@ -130,19 +130,19 @@ TEST_F(BatchRunTest, AReportThatCannotBePrintedEndsTheBatchWithStatusOne) {
 
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.err, "Folimor ver1.1\nストリームへの書き込みエラー.\n");
-  EXPECT_TRUE(programFolder.exists("book/ch01.html"));
+  EXPECT_TRUE(programFolder_.exists("book/ch01.html"));
 }
 
 // Named as a source, a device is refused at once: it is never read.
 TEST_F(BatchRunTest, ADeviceAsASourceIsRefusedWithoutBeingRead) {
-  std::filesystem::create_symlink("/dev/zero", programFolder.file("book/ch03.txt"));
+  std::filesystem::create_symlink("/dev/zero", programFolder_.file("book/ch03.txt"));
 
   const ProgramResult result = run({page("ch03.txt")});
 
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.err, "Folimor ver1.1\nファイルへのアクセスが拒否されました.\n変換中のﾌｧｲﾙ: " +
                             page("ch03.txt") + "\n");
-  EXPECT_FALSE(programFolder.exists("book/ch03.html"));
+  EXPECT_FALSE(programFolder_.exists("book/ch03.html"));
 }
 
 // Without a display there is no window to show, so a start with nothing to convert ends at once.
@@ -155,7 +155,7 @@ TEST_F(BatchRunTest, NothingToConvertWithoutADisplayPrintsTheUsageAndEndsWithOne
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, UsageLine() + "\n");
   }
-  EXPECT_EQ(programFolder.read("folimor.ini"), kPreferences);
+  EXPECT_EQ(programFolder_.read("folimor.ini"), kPreferences);
 }
 
 TEST_F(BatchRunTest, HelpAndVersionAloneAnswerOnStandardOutput) {
@@ -168,7 +168,7 @@ TEST_F(BatchRunTest, HelpAndVersionAloneAnswerOnStandardOutput) {
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_NE(help.out.find("folimor FILE|FOLDER..."), std::string::npos) << help.out;
   EXPECT_NE(help.out.find("Preferences (report, browser, settings file in use): " +
-                          programFolder.file("folimor.ini") + "\n"),
+                          programFolder_.file("folimor.ini") + "\n"),
             std::string::npos)
       << help.out;
   EXPECT_NE(help.out.find("Exit status: 0"), std::string::npos) << help.out;
@@ -190,9 +190,9 @@ TEST_F(BatchRunTest, HelpOrVersionBesideFilesIsAFileName) {
 // Without a login session's runtime folder, and with the browser option on, Qt has notices of
 // its own to give; the terminal still shows only the program's own lines.
 TEST_F(BatchRunTest, StandardErrorHoldsOnlyTheProgramsOwnLines) {
-  programFolder.write("folimor.ini", "[Option]\r\nFinishAndReport=1\r\nFinishAndBrowser=1\r\n");
+  programFolder_.write("folimor.ini", "[Option]\r\nFinishAndReport=1\r\nFinishAndBrowser=1\r\n");
   const auto runWithoutSession = [this](const std::string& source) {
-    return RunProgram(programFolder.file("folimor"), {source}, workFolder.path(), "");
+    return RunProgram(programFolder_.file("folimor"), {source}, workFolder_.path(), "");
   };
 
   const ProgramResult converted = runWithoutSession("book/ch01.txt");
@@ -200,7 +200,7 @@ TEST_F(BatchRunTest, StandardErrorHoldsOnlyTheProgramsOwnLines) {
   EXPECT_EQ(converted.out, "情報\n以下 1 個のﾌｧｲﾙを作成しました。\nbook/ch01.html\n");
   EXPECT_EQ(converted.err, "");
 
-  programFolder.write("book/contents.txt", "No page number\r\n");
+  programFolder_.write("book/contents.txt", "No page number\r\n");
   const ProgramResult failed = runWithoutSession("book/contents.txt");
   EXPECT_EQ(failed.exitCode, 1);
   EXPECT_EQ(failed.err,

@@ -106,7 +106,7 @@ ShownReport ShownByTheTerminalPresenter(const ErrorReport& report) {
 
   ShownReport shown;
   shown.where = "standard output '" + outBuffer.str() +
-                "', flushes of standard error: " + std::to_string(errBuffer.flushes);
+                "', flushes of standard error: " + std::to_string(errBuffer.flushes_);
   const QString written = QString::fromStdString(errBuffer.str());
   const qsizetype captionEnd = written.indexOf(u'\n');
   shown.caption = written.left(captionEnd);

@@ -57,7 +57,7 @@ TEST(HeadlessTest, OffscreenPlatformOpensNoPage) {
   ASSERT_TRUE(IsHeadlessPlatform());
   RecordingUrlHandler desktop("file");
   MakePageOpener()->openPage("/tmp/book/ch01.html");
-  EXPECT_TRUE(desktop.opened.empty());
+  EXPECT_TRUE(desktop.opened_.empty());
 }
 
 }  // namespace

@@ -12,13 +12,13 @@ namespace folimor::testing {
 
 // Stands in for the real boxes and error reports: records the boxes and answers them as
 // RecordingMessageBoxes does, and records the error reports and keep-in-front switches too.
-// With `boxFailure` set, every box throws it once recorded.
+// With `boxFailure_` set, every box throws it once recorded.
 class RecordingPresenter : public RecordingMessageBoxesFor<MessagePresenter> {
  public:
   int ShowMessageBox(const std::string& text, MessageKind kind, int buttons) override {
-    events.push_back("box: " + text);
+    events_.push_back("box: " + text);
     const int answer = RecordingMessageBoxesFor::ShowMessageBox(text, kind, buttons);
-    if (boxFailure) std::rethrow_exception(boxFailure);
+    if (boxFailure_) std::rethrow_exception(boxFailure_);
     return answer;
   }
 
@@ -27,16 +27,16 @@ class RecordingPresenter : public RecordingMessageBoxesFor<MessagePresenter> {
     const std::string recorded =
         report.source.empty() ? report.message
                               : report.message + "\n" + SourceLineOfErrorReport(report.source);
-    errorReports.push_back(recorded);
-    events.push_back("error: " + recorded);
+    errorReports_.push_back(recorded);
+    events_.push_back("error: " + recorded);
   }
 
-  void KeepInFront(bool on) override { events.push_back(on ? "front on" : "front off"); }
+  void KeepInFront(bool on) override { events_.push_back(on ? "front on" : "front off"); }
 
-  std::exception_ptr boxFailure;
-  std::vector<std::string> errorReports;
+  std::exception_ptr boxFailure_;
+  std::vector<std::string> errorReports_;
   // Boxes, error reports and the keep-in-front switches as they happened.
-  std::vector<std::string> events;
+  std::vector<std::string> events_;
 };
 
 }  // namespace folimor::testing

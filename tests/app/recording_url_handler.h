@@ -19,10 +19,10 @@ class RecordingUrlHandler : public QObject {
   }
   ~RecordingUrlHandler() override { QDesktopServices::unsetUrlHandler(scheme_); }
 
-  QVector<QUrl> opened;
+  QVector<QUrl> opened_;
 
  public slots:
-  void open(const QUrl& url) { opened.push_back(url); }
+  void open(const QUrl& url) { opened_.push_back(url); }
 
  private:
   QString scheme_;

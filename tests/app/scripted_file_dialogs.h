@@ -36,15 +36,15 @@ class ScriptedFileDialogs : public FileDialogRunner {
   using Answer = std::function<std::optional<std::string>(QFileDialog&)>;
 
   std::optional<std::string> run(QFileDialog& dialog) override {
-    shown.push_back(setupOf(dialog));
-    if (answers.empty()) return std::nullopt;
-    const Answer answer = std::move(answers.front());
-    answers.pop_front();
+    shown_.push_back(setupOf(dialog));
+    if (answers_.empty()) return std::nullopt;
+    const Answer answer = std::move(answers_.front());
+    answers_.pop_front();
     return answer(dialog);
   }
 
   void choose(const std::string& path) {
-    answers.push_back([path](QFileDialog&) { return std::optional<std::string>(path); });
+    answers_.push_back([path](QFileDialog&) { return std::optional<std::string>(path); });
   }
 
   static Setup setupOf(const QFileDialog& dialog) {
@@ -62,8 +62,8 @@ class ScriptedFileDialogs : public FileDialogRunner {
             dialog.isSizeGripEnabled() && dialog.minimumSize() != dialog.maximumSize()};
   }
 
-  std::vector<Setup> shown;
-  std::deque<Answer> answers;
+  std::vector<Setup> shown_;
+  std::deque<Answer> answers_;
 };
 
 }  // namespace folimor::testing

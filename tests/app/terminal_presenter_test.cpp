@@ -13,10 +13,10 @@ namespace {
 
 class TerminalPresenterTest : public ::testing::Test {
  protected:
-  testing::FlushCountingBuffer outBuffer;
-  testing::FlushCountingBuffer errBuffer;
-  std::ostream out{&outBuffer};
-  std::ostream err{&errBuffer};
+  testing::FlushCountingBuffer outBuffer_;
+  testing::FlushCountingBuffer errBuffer_;
+  std::ostream out_{&outBuffer_};
+  std::ostream err_{&errBuffer_};
 };
 
 TEST_F(TerminalPresenterTest, BoxGoesToItsStreamAndIsAnsweredAsEnterWould) {
@@ -39,22 +39,22 @@ TEST_F(TerminalPresenterTest, BoxGoesToItsStreamAndIsAnsweredAsEnterWould) {
   };
   const CodePage utf8("UTF-8");
   for (const Case& c : cases) {
-    outBuffer.str("");
-    errBuffer.str("");
-    TerminalPresenter presenter(utf8, out, err);
+    outBuffer_.str("");
+    errBuffer_.str("");
+    TerminalPresenter presenter(utf8, out_, err_);
     EXPECT_EQ(presenter.ShowMessageBox(c.text, c.kind, c.buttons), c.expectedAnswer) << c.text;
-    EXPECT_EQ(outBuffer.str(), c.expectedOut);
-    EXPECT_EQ(errBuffer.str(), c.expectedErr);
+    EXPECT_EQ(outBuffer_.str(), c.expectedOut);
+    EXPECT_EQ(errBuffer_.str(), c.expectedErr);
   }
-  EXPECT_EQ(outBuffer.flushes, 1);
-  EXPECT_EQ(errBuffer.flushes, 3);
+  EXPECT_EQ(outBuffer_.flushes_, 1);
+  EXPECT_EQ(errBuffer_.flushes_, 3);
 }
 
 TEST_F(TerminalPresenterTest, OutputIsInTheCodePage) {
   const CodePage cp932("CP932");
-  TerminalPresenter presenter(cp932, out, err);
+  TerminalPresenter presenter(cp932, out_, err_);
   presenter.ShowMessageBox("ﾌｧｲﾙ", MessageKind::Warning, mbOK);
-  EXPECT_EQ(errBuffer.str(), "\x8c\x78\x8d\x90\n\xcc\xa7\xb2\xd9\n");
+  EXPECT_EQ(errBuffer_.str(), "\x8c\x78\x8d\x90\n\xcc\xa7\xb2\xd9\n");
 }
 
 // A terminal that takes nothing, as standard output on a full disk.

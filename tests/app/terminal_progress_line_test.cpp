@@ -14,26 +14,26 @@ using std::chrono::milliseconds;
 class TerminalProgressLineTest : public ::testing::Test {
  protected:
   TerminalProgressLine line(int columns) {
-    return TerminalProgressLine(utf8, terminal, columns, [this] { return now; });
+    return TerminalProgressLine(utf8_, terminal_, columns, [this] { return now_; });
   }
 
-  const CodePage utf8{"UTF-8"};
-  std::ostringstream terminal;
-  std::chrono::steady_clock::time_point now;
+  const CodePage utf8_{"UTF-8"};
+  std::ostringstream terminal_;
+  std::chrono::steady_clock::time_point now_;
 };
 
 TEST_F(TerminalProgressLineTest, LineIsRewrittenAtMostTenTimesASecondAndWipedWhenSteppingAside) {
   TerminalProgressLine progress = line(80);
   progress.converting(0, 3, "book/ch01.txt");
-  now += milliseconds(60);
+  now_ += milliseconds(60);
   progress.converting(1, 3, "book/ch02.txt");  // too soon: not written
-  now += milliseconds(60);
+  now_ += milliseconds(60);
   progress.converting(2, 3, "book/ch03.txt");
   progress.stepAside();
   progress.stepAside();  // nothing left to wipe
   // After a box the line comes back at once.
   progress.converting(2, 3, "book/ch03.txt");
-  EXPECT_EQ(terminal.str(),
+  EXPECT_EQ(terminal_.str(),
             "\r\x1b[K変換中 0/3: book/ch01.txt\r\x1b[K変換中 2/3: book/ch03.txt\r\x1b[K"
             "\r\x1b[K変換中 2/3: book/ch03.txt");
   EXPECT_FALSE(progress.cancelled());
@@ -54,10 +54,10 @@ TEST_F(TerminalProgressLineTest, LongPathIsCutAtTheFrontToTheTerminalWidth) {
   };
   for (const auto& testCase : cases) {
     SCOPED_TRACE(testCase.source);
-    terminal.str("");
+    terminal_.str("");
     TerminalProgressLine progress = line(testCase.columns);
     progress.converting(1, 9, testCase.source);
-    EXPECT_EQ(terminal.str(), "\r\x1b[K" + testCase.shown);
+    EXPECT_EQ(terminal_.str(), "\r\x1b[K" + testCase.shown);
   }
 }
 

@@ -36,9 +36,9 @@ std::optional<Qt::CursorShape> OverrideCursor() {
 class WindowDropTest : public WindowTest {
  protected:
   void SetUp() override {
-    testing::WriteSettingsInUse(folder, "<p>%BODY%</p>");
-    // Each look at the clock finds it `tick` later; time stands still unless a test says so.
-    services.clock = [this] { return now += tick; };
+    testing::WriteSettingsInUse(folder_, "<p>%BODY%</p>");
+    // Each look at the clock finds it `tick_` later; time stands still unless a test says so.
+    services_.clock = [this] { return now_ += tick_; };
     startActive();
   }
 
@@ -46,30 +46,31 @@ class WindowDropTest : public WindowTest {
   QList<QUrl> sources(const std::vector<std::string>& names) const {
     QList<QUrl> urls;
     for (const std::string& name : names) {
-      folder.write(name, "Text of " + name + "\r\n");
-      urls.push_back(QUrl::fromLocalFile(QString::fromStdString(folder.file(name))));
+      folder_.write(name, "Text of " + name + "\r\n");
+      urls.push_back(QUrl::fromLocalFile(QString::fromStdString(folder_.file(name))));
     }
     return urls;
   }
 
-  std::chrono::steady_clock::time_point now;
-  std::chrono::milliseconds tick{0};
+  std::chrono::steady_clock::time_point now_;
+  std::chrono::milliseconds tick_{0};
 };
 
 TEST_F(WindowDropTest, DroppedFilesAreConvertedReportedAndTheFirstPageOpened) {
   std::vector<std::optional<Qt::CursorShape>> cursorWhileOpening, cursorWhileShown;
-  opener.whileOpening = [&] { cursorWhileOpening.push_back(OverrideCursor()); };
-  presenter.whileShown = [&] { cursorWhileShown.push_back(OverrideCursor()); };
+  opener_.whileOpening_ = [&] { cursorWhileOpening.push_back(OverrideCursor()); };
+  presenter_.whileShown_ = [&] { cursorWhileShown.push_back(OverrideCursor()); };
 
   EXPECT_TRUE(dropOn("edBody", sources({"ch02.txt", "ch01.txt"})));
 
-  EXPECT_NE(folder.read("ch01.html").find("<p>Text of ch01.txt<BR>"), std::string::npos);
-  EXPECT_NE(folder.read("ch02.html").find("<p>Text of ch02.txt<BR>"), std::string::npos);
-  EXPECT_TRUE(presenter.errorReports.empty());
-  ASSERT_EQ(presenter.boxes.size(), 1u);
-  EXPECT_EQ(presenter.boxes[0].text, testing::ReportOf(folder.files({"ch01.html", "ch02.html"})));
-  EXPECT_EQ(presenter.boxes[0].kind, MessageKind::Information);
-  EXPECT_EQ(opener.opened, std::vector<std::string>{folder.file("ch01.html")});
+  EXPECT_NE(folder_.read("ch01.html").find("<p>Text of ch01.txt<BR>"), std::string::npos);
+  EXPECT_NE(folder_.read("ch02.html").find("<p>Text of ch02.txt<BR>"), std::string::npos);
+  EXPECT_TRUE(presenter_.errorReports_.empty());
+  ASSERT_EQ(presenter_.boxes_.size(), 1u);
+  EXPECT_EQ(presenter_.boxes_[0].text,
+            testing::ReportOf(folder_.files({"ch01.html", "ch02.html"})));
+  EXPECT_EQ(presenter_.boxes_[0].kind, MessageKind::Information);
+  EXPECT_EQ(opener_.opened_, std::vector<std::string>{folder_.file("ch01.html")});
   // The wait cursor shows while the run works, but not over its boxes nor after it.
   EXPECT_EQ(cursorWhileOpening, (std::vector<std::optional<Qt::CursorShape>>{Qt::WaitCursor}));
   EXPECT_EQ(cursorWhileShown, (std::vector<std::optional<Qt::CursorShape>>{std::nullopt}));
@@ -79,44 +80,45 @@ TEST_F(WindowDropTest, DroppedFilesAreConvertedReportedAndTheFirstPageOpened) {
 TEST_F(WindowDropTest, DroppedPathsArriveWhole) {
   const std::string deepFolder = std::string(120, 'd') + "/" + std::string(120, 'e') + "/本 の 頁";
   const QList<QUrl> urls = sources({deepFolder + "/p01.txt"});
-  ASSERT_GT(folder.file(deepFolder + "/p01.txt").size(), 254u);
+  ASSERT_GT(folder_.file(deepFolder + "/p01.txt").size(), 254u);
   EXPECT_TRUE(dropOn("lbPattern", urls));
-  EXPECT_TRUE(folder.exists(deepFolder + "/p01.html"));
-  ASSERT_EQ(presenter.boxes.size(), 1u);
-  EXPECT_EQ(presenter.boxes[0].text, testing::ReportOf(folder.files({deepFolder + "/p01.html"})));
+  EXPECT_TRUE(folder_.exists(deepFolder + "/p01.html"));
+  ASSERT_EQ(presenter_.boxes_.size(), 1u);
+  EXPECT_EQ(presenter_.boxes_[0].text,
+            testing::ReportOf(folder_.files({deepFolder + "/p01.html"})));
 }
 
 TEST_F(WindowDropTest, ErrorEndsTheDropRunAndTheWindowStaysUsable) {
   EXPECT_TRUE(dropOn("edLine", sources({"p1.txt", "notes.txt", "p3.txt"})));
-  EXPECT_EQ(presenter.errorReports,
+  EXPECT_EQ(presenter_.errorReports_,
             std::vector<std::string>{"'' は数値ではありません\n変換中のﾌｧｲﾙ: " +
-                                     folder.file("notes.txt")});
-  EXPECT_TRUE(folder.exists("p1.html"));
-  EXPECT_FALSE(folder.exists("p3.html"));
-  EXPECT_TRUE(presenter.boxes.empty());
-  EXPECT_TRUE(opener.opened.empty());
+                                     folder_.file("notes.txt")});
+  EXPECT_TRUE(folder_.exists("p1.html"));
+  EXPECT_FALSE(folder_.exists("p3.html"));
+  EXPECT_TRUE(presenter_.boxes_.empty());
+  EXPECT_TRUE(opener_.opened_.empty());
   EXPECT_EQ(OverrideCursor(), std::nullopt);
 
-  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(window_->isVisible());
   EXPECT_TRUE(dropOn("rgRep", sources({"p3.txt"})));
-  ASSERT_EQ(presenter.boxes.size(), 1u);
-  EXPECT_EQ(presenter.boxes[0].text, testing::ReportOf(folder.files({"p3.html"})));
+  ASSERT_EQ(presenter_.boxes_.size(), 1u);
+  EXPECT_EQ(presenter_.boxes_[0].text, testing::ReportOf(folder_.files({"p3.html"})));
 }
 
 TEST_F(WindowDropTest, WhileARunShowsItsReportTheWindowTakesNoDropAndStaysOpen) {
   std::vector<bool> droppedWhileShown, closedWhileShown;
-  presenter.whileShown = [&] {
+  presenter_.whileShown_ = [&] {
     if (!droppedWhileShown.empty()) return;
     droppedWhileShown.push_back(dropOn("edBody", sources({"ch09.txt"})));
-    closedWhileShown.push_back(window->close());
+    closedWhileShown.push_back(window_->close());
   };
   EXPECT_TRUE(dropOn("edBody", sources({"ch01.txt"})));
   EXPECT_EQ(droppedWhileShown, std::vector<bool>{false});
   EXPECT_EQ(closedWhileShown, std::vector<bool>{false});
-  EXPECT_FALSE(folder.exists("ch09.html"));
-  EXPECT_FALSE(folder.exists("folimor.ini"));
-  EXPECT_TRUE(window->isVisible());
-  EXPECT_EQ(presenter.boxes.size(), 1u);
+  EXPECT_FALSE(folder_.exists("ch09.html"));
+  EXPECT_FALSE(folder_.exists("folimor.ini"));
+  EXPECT_TRUE(window_->isVisible());
+  EXPECT_EQ(presenter_.boxes_.size(), 1u);
 }
 
 // The sources are only read: a source application that saw its files "moved" would remove them.
@@ -135,31 +137,31 @@ TEST_F(WindowDropTest, DropIsTakenAsACopyAndNeverAsAMove) {
   };
   for (const auto& testCase : cases) {
     SCOPED_TRACE(testCase.name);
-    presenter.boxes.clear();
+    presenter_.boxes_.clear();
     QMimeData mimeData;
     mimeData.setUrls(sources({"ch01.txt"}));
-    std::filesystem::remove(folder.file("ch01.html"));
+    std::filesystem::remove(folder_.file("ch01.html"));
 
     EXPECT_EQ(dropActionOn("edBody", mimeData, testCase.offered, testCase.held), testCase.taken);
 
     const bool taken = testCase.taken != Qt::IgnoreAction;
-    EXPECT_EQ(folder.exists("ch01.html"), taken);
-    EXPECT_EQ(presenter.boxes.size(), taken ? 1u : 0u);
-    EXPECT_TRUE(folder.exists("ch01.txt"));
+    EXPECT_EQ(folder_.exists("ch01.html"), taken);
+    EXPECT_EQ(presenter_.boxes_.size(), taken ? 1u : 0u);
+    EXPECT_TRUE(folder_.exists("ch01.txt"));
   }
 }
 
 TEST_F(WindowDropTest, OnlyLocalFilesAreTaken) {
   QMimeData text;
-  text.setText(folder.file("ch01.txt").c_str());
+  text.setText(folder_.file("ch01.txt").c_str());
   EXPECT_FALSE(dropOn("edBody", text));
   EXPECT_FALSE(dropOn("edBody", {QUrl("https://example.org/ch01.txt")}));
 
   QList<QUrl> mixed = sources({"ch01.txt"});
   mixed.prepend(QUrl("https://example.org/ch02.txt"));
   EXPECT_TRUE(dropOn("edBody", mixed));
-  ASSERT_EQ(presenter.boxes.size(), 1u);
-  EXPECT_EQ(presenter.boxes[0].text, testing::ReportOf(folder.files({"ch01.html"})));
+  ASSERT_EQ(presenter_.boxes_.size(), 1u);
+  EXPECT_EQ(presenter_.boxes_[0].text, testing::ReportOf(folder_.files({"ch01.html"})));
   EXPECT_EQ(control<QLineEdit>("edBody")->text(), "%BODY%");
 }
 
@@ -167,13 +169,13 @@ TEST_F(WindowDropTest, OnlyLocalFilesAreTaken) {
 class ProgressBoxWatch : public QObject {
  public:
   explicit ProgressBoxWatch(RunProgressBox* box) : box_(box) { box_->installEventFilter(this); }
-  std::vector<QString> shown;
+  std::vector<QString> shown_;
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Show) {
-      shown.push_back(box_->findChild<QLabel*>("count")->text() + " | " +
-                      box_->findChild<QLabel*>("source")->text());
+      shown_.push_back(box_->findChild<QLabel*>("count")->text() + " | " +
+                       box_->findChild<QLabel*>("source")->text());
     }
     return false;
   }
@@ -183,7 +185,7 @@ class ProgressBoxWatch : public QObject {
 };
 
 TEST_F(WindowDropTest, ProgressBoxComesUpOnlyOnceARunHasLastedHalfASecond) {
-  auto* box = window->findChild<RunProgressBox*>("progressBox");
+  auto* box = window_->findChild<RunProgressBox*>("progressBox");
   ASSERT_NE(box, nullptr);
   const struct {
     std::chrono::milliseconds tick;
@@ -193,29 +195,29 @@ TEST_F(WindowDropTest, ProgressBoxComesUpOnlyOnceARunHasLastedHalfASecond) {
       {std::chrono::milliseconds(90), {}},
       // At the third source 600 ms have passed: it shows, and stays up to date.
       {std::chrono::milliseconds(200),
-       {"ﾌｧｲﾙを変換しています… 2 / 5 | " + QString::fromStdString(folder.file("p3.txt"))}},
+       {"ﾌｧｲﾙを変換しています… 2 / 5 | " + QString::fromStdString(folder_.file("p3.txt"))}},
   };
   for (const auto& testCase : cases) {
     SCOPED_TRACE(testCase.tick.count());
-    tick = testCase.tick;
+    tick_ = testCase.tick;
     ProgressBoxWatch watch(box);
     std::vector<bool> boxUpWithReport;
-    presenter.whileShown = [&] { boxUpWithReport.push_back(box->isVisible()); };
-    presenter.boxes.clear();
+    presenter_.whileShown_ = [&] { boxUpWithReport.push_back(box->isVisible()); };
+    presenter_.boxes_.clear();
     EXPECT_TRUE(dropOn("edBody", sources({"p1.txt", "p2.txt", "p3.txt", "p4.txt", "p5.txt"})));
-    EXPECT_EQ(watch.shown, testCase.shown);
+    EXPECT_EQ(watch.shown_, testCase.shown);
     EXPECT_EQ(boxUpWithReport, std::vector<bool>{false});
-    ASSERT_EQ(presenter.boxes.size(), 1u);
+    ASSERT_EQ(presenter_.boxes_.size(), 1u);
     EXPECT_EQ(
-        presenter.boxes[0].text,
-        testing::ReportOf(folder.files({"p1.html", "p2.html", "p3.html", "p4.html", "p5.html"})));
+        presenter_.boxes_[0].text,
+        testing::ReportOf(folder_.files({"p1.html", "p2.html", "p3.html", "p4.html", "p5.html"})));
   }
 }
 
 TEST_F(WindowDropTest, CancellingStopsAfterThePageBeingWrittenAndReportsThePagesWritten) {
-  auto* box = window->findChild<RunProgressBox*>("progressBox");
+  auto* box = window_->findChild<RunProgressBox*>("progressBox");
   ASSERT_NE(box, nullptr);
-  tick = std::chrono::milliseconds(200);
+  tick_ = std::chrono::milliseconds(200);
   // The box's first chance to take a click comes as it shows, before the third source.
   QTimer::singleShot(0, box, [box] {
     auto* cancel = box->findChild<QPushButton*>("cancel");
@@ -223,22 +225,22 @@ TEST_F(WindowDropTest, CancellingStopsAfterThePageBeingWrittenAndReportsThePages
     QTest::mouseClick(cancel, Qt::LeftButton);
   });
   EXPECT_TRUE(dropOn("edBody", sources({"p1.txt", "p2.txt", "p3.txt", "p4.txt", "p5.txt"})));
-  EXPECT_TRUE(folder.exists("p3.html"));
-  EXPECT_FALSE(folder.exists("p4.html"));
-  EXPECT_FALSE(folder.exists("p5.html"));
-  EXPECT_TRUE(presenter.errorReports.empty());
-  ASSERT_EQ(presenter.boxes.size(), 1u);
-  EXPECT_EQ(presenter.boxes[0].text,
-            testing::ReportOf(folder.files({"p1.html", "p2.html", "p3.html"})));
-  EXPECT_EQ(opener.opened, std::vector<std::string>{folder.file("p1.html")});
+  EXPECT_TRUE(folder_.exists("p3.html"));
+  EXPECT_FALSE(folder_.exists("p4.html"));
+  EXPECT_FALSE(folder_.exists("p5.html"));
+  EXPECT_TRUE(presenter_.errorReports_.empty());
+  ASSERT_EQ(presenter_.boxes_.size(), 1u);
+  EXPECT_EQ(presenter_.boxes_[0].text,
+            testing::ReportOf(folder_.files({"p1.html", "p2.html", "p3.html"})));
+  EXPECT_EQ(opener_.opened_, std::vector<std::string>{folder_.file("p1.html")});
   EXPECT_FALSE(box->isVisible());
 
   // The next run is not stopped.
-  tick = std::chrono::milliseconds(0);
-  presenter.boxes.clear();
+  tick_ = std::chrono::milliseconds(0);
+  presenter_.boxes_.clear();
   EXPECT_TRUE(dropOn("edBody", sources({"p4.txt", "p5.txt"})));
-  ASSERT_EQ(presenter.boxes.size(), 1u);
-  EXPECT_EQ(presenter.boxes[0].text, testing::ReportOf(folder.files({"p4.html", "p5.html"})));
+  ASSERT_EQ(presenter_.boxes_.size(), 1u);
+  EXPECT_EQ(presenter_.boxes_[0].text, testing::ReportOf(folder_.files({"p4.html", "p5.html"})));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@
 #include "tests/app/recording_page_opener.h"
 #include "tests/app/recording_presenter.h"
 #include "tests/app/scripted_file_dialogs.h"
-#include "tests/support/current_folder.h"
+#include "tests/support/scoped_current_folder.h"
 #include "tests/support/temp_folder.h"
 
 namespace folimor::testing {
@@ -31,24 +31,24 @@ namespace folimor::testing {
 class WatchingPresenter : public RecordingPresenter {
  public:
   int ShowMessageBox(const std::string& text, MessageKind kind, int buttons) override {
-    if (whileShown) whileShown();
+    if (whileShown_) whileShown_();
     return RecordingPresenter::ShowMessageBox(text, kind, buttons);
   }
   void ShowErrorReport(const ErrorReport& report) override {
-    if (whileShown) whileShown();
+    if (whileShown_) whileShown_();
     RecordingPresenter::ShowErrorReport(report);
   }
-  std::function<void()> whileShown;
+  std::function<void()> whileShown_;
 };
 
 // A recording page opener that also lets a test look around while a page is being opened.
 class WatchingPageOpener : public RecordingPageOpener {
  public:
   void openPage(const std::string& pagePath) override {
-    if (whileOpening) whileOpening();
+    if (whileOpening_) whileOpening_();
     RecordingPageOpener::openPage(pagePath);
   }
-  std::function<void()> whileOpening;
+  std::function<void()> whileOpening_;
 };
 
 // A window started from a program folder of its own: the program is <folder>/folimor, so its
@@ -56,18 +56,18 @@ class WatchingPageOpener : public RecordingPageOpener {
 // test's own is restored at the end.
 class WindowTest : public ::testing::Test {
  protected:
-  ~WindowTest() override { window.reset(); }
+  ~WindowTest() override { window_.reset(); }
 
-  std::string programPath() const { return folder.file("folimor"); }
+  std::string programPath() const { return folder_.file("folimor"); }
 
-  void start() { window = std::make_unique<TfmMain>(services, programPath()); }
+  void start() { window_ = std::make_unique<TfmMain>(services_, programPath()); }
 
   // Starts without arguments and makes the shown window the active one, as the user sees it.
   void startActive() {
     start();
-    ASSERT_TRUE(window->isVisible());
-    QApplication::setActiveWindow(window.get());
-    ASSERT_EQ(QApplication::activeWindow(), window.get());
+    ASSERT_TRUE(window_->isVisible());
+    QApplication::setActiveWindow(window_.get());
+    ASSERT_EQ(QApplication::activeWindow(), window_.get());
   }
 
   // Drags `mimeData` over the middle of `target` and drops it there, as the system hands a drop
@@ -77,8 +77,8 @@ class WindowTest : public ::testing::Test {
                               Qt::DropActions actions = Qt::CopyAction,
                               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* widget = control(target);
-    const QPoint at = widget->mapTo(window.get(), widget->rect().center());
-    QWindow* nativeWindow = window->windowHandle();
+    const QPoint at = widget->mapTo(window_.get(), widget->rect().center());
+    QWindow* nativeWindow = window_->windowHandle();
     QDragEnterEvent enter(at, actions, &mimeData, Qt::LeftButton, modifiers);
     QApplication::sendEvent(nativeWindow, &enter);
     if (!enter.isAccepted()) {
@@ -104,7 +104,7 @@ class WindowTest : public ::testing::Test {
 
   template <typename Control = QWidget>
   Control* control(const char* name) const {
-    auto* found = window->findChild<Control*>(QString::fromLatin1(name));
+    auto* found = window_->findChild<Control*>(QString::fromLatin1(name));
     EXPECT_NE(found, nullptr) << name;
     return found;
   }
@@ -112,19 +112,19 @@ class WindowTest : public ::testing::Test {
   // The text of the edit box `box`.
   QString text(const char* box) const { return control<QLineEdit>(box)->text(); }
   // The path of `name` in the program's folder, as the window shows it.
-  QString path(const std::string& name) const { return QString::fromStdString(folder.file(name)); }
+  QString path(const std::string& name) const { return QString::fromStdString(folder_.file(name)); }
 
-  TempFolder folder;
-  CodePage codePage{"UTF-8"};
-  Collator collator{codePage, "en_US.UTF-8"};
-  WatchingPresenter presenter;
-  WatchingPageOpener opener;
-  ScriptedFileDialogs fileDialogs;
-  ProgramServices services{codePage, collator, presenter, opener, fileDialogs};
-  std::unique_ptr<TfmMain> window;
+  TempFolder folder_;
+  CodePage codePage_{"UTF-8"};
+  Collator collator_{codePage_, "en_US.UTF-8"};
+  WatchingPresenter presenter_;
+  WatchingPageOpener opener_;
+  ScriptedFileDialogs fileDialogs_;
+  ProgramServices services_{codePage_, collator_, presenter_, opener_, fileDialogs_};
+  std::unique_ptr<TfmMain> window_;
 
  private:
-  CurrentFolder testsOwnFolder_;
+  ScopedCurrentFolder testsOwnFolder_;
 };
 
 }  // namespace folimor::testing

@@ -134,21 +134,21 @@ TEST_F(WindowLayoutTest, EveryControlStandsInItsPlaceWithItsTextAndHint) {
       EXPECT_EQ(edit->isReadOnly(), expected.readOnly);
     }
     EXPECT_EQ(QFontInfo(widget->font()).pixelSize(), 12);
-    EXPECT_EQ(widget->font(), window->font());
+    EXPECT_EQ(widget->font(), window_->font());
   }
 }
 
 TEST_F(WindowLayoutTest, WindowHasAFixedClientAreaAndNoMaximiseButton) {
-  EXPECT_EQ(window->size(), QSize(469, 281));
-  EXPECT_EQ(window->minimumSize(), QSize(469, 281));
-  EXPECT_EQ(window->maximumSize(), QSize(469, 281));
-  const Qt::WindowFlags flags = window->windowFlags();
+  EXPECT_EQ(window_->size(), QSize(469, 281));
+  EXPECT_EQ(window_->minimumSize(), QSize(469, 281));
+  EXPECT_EQ(window_->maximumSize(), QSize(469, 281));
+  const Qt::WindowFlags flags = window_->windowFlags();
   EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
   EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
   EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-  EXPECT_EQ(window->palette().color(QPalette::Window), window->palette().color(QPalette::Button));
-  const QFont font = window->font();
+  EXPECT_EQ(window_->palette().color(QPalette::Window), window_->palette().color(QPalette::Button));
+  const QFont font = window_->font();
   EXPECT_EQ(font.families(), (QStringList{"ＭＳ Ｐゴシック", "IPAPGothic"}));
   EXPECT_EQ(font.pixelSize(), 12);
   EXPECT_EQ(font.weight(), QFont::Normal);
@@ -213,8 +213,8 @@ TEST_F(WindowLayoutTest, LabelBoxHidesTheRuleKindCaption) {
 }
 
 TEST_F(WindowLayoutTest, FilesDroppedOnAnyControlAreTheWindowsToTake) {
-  for (QWidget* child : window->findChildren<QWidget*>()) {
-    if (child->window() == window.get()) {
+  for (QWidget* child : window_->findChildren<QWidget*>()) {
+    if (child->window() == window_.get()) {
       EXPECT_FALSE(child->acceptDrops()) << child->objectName().toStdString();
     }
   }

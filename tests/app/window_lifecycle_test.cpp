@@ -36,7 +36,7 @@ class WindowLifecycleTest : public WindowTest {
   // The value lines of a preferences file, in the order they stand.
   std::vector<std::string> preferenceLines() const {
     std::vector<std::string> lines;
-    std::string contents = folder.read("folimor.ini");
+    std::string contents = folder_.read("folimor.ini");
     std::size_t start = 0;
     while (start < contents.size()) {
       std::size_t end = contents.find("\r\n", start);
@@ -50,22 +50,22 @@ class WindowLifecycleTest : public WindowTest {
 };
 
 TEST_F(WindowLifecycleTest, StartUpShowsTheWindowWithThePreferencesAndTheSettingsInUse) {
-  folder.write("folimor.ini", "[Status]\r\nModelFileDir=" + folder.file("templates") +
-                                  "\r\nWqzFileDir=" + folder.file("settings") +
-                                  "\r\n[Option]\r\nFinishAndReport=0\r\nFinishAndBrowser=1\r\n"
-                                  "WqzFileName=" +
-                                  folder.file("book.wqz") + "\r\nAozoraRuby=1\r\n");
-  folder.write("book.wqz", "[Pattern]\r\nModelFile=" + folder.file("page.html") +
-                               "\r\nBody=%BODY%\r\nPrevHTML=%PREV%\r\nNextHTML=%NEXT%\r\n"
-                               "PageNumber=%PAGE%\r\n[PatternList]\r\nName=%TITLE%,%AUTHOR%\r\n"
-                               "Value=0,1,x,1,1,Someone\r\n");
+  folder_.write("folimor.ini", "[Status]\r\nModelFileDir=" + folder_.file("templates") +
+                                   "\r\nWqzFileDir=" + folder_.file("settings") +
+                                   "\r\n[Option]\r\nFinishAndReport=0\r\nFinishAndBrowser=1\r\n"
+                                   "WqzFileName=" +
+                                   folder_.file("book.wqz") + "\r\nAozoraRuby=1\r\n");
+  folder_.write("book.wqz", "[Pattern]\r\nModelFile=" + folder_.file("page.html") +
+                                "\r\nBody=%BODY%\r\nPrevHTML=%PREV%\r\nNextHTML=%NEXT%\r\n"
+                                "PageNumber=%PAGE%\r\n[PatternList]\r\nName=%TITLE%,%AUTHOR%\r\n"
+                                "Value=0,1,x,1,1,Someone\r\n");
   start();
 
-  EXPECT_TRUE(presenter.errorReports.empty());
-  EXPECT_EQ(window->windowTitle(), QStringLiteral("Folimor ver1.1"));
-  EXPECT_TRUE(window->isVisible());
-  EXPECT_TRUE(window->acceptDrops());
-  EXPECT_EQ(window->frameGeometry().center(), window->screen()->geometry().center());
+  EXPECT_TRUE(presenter_.errorReports_.empty());
+  EXPECT_EQ(window_->windowTitle(), QStringLiteral("Folimor ver1.1"));
+  EXPECT_TRUE(window_->isVisible());
+  EXPECT_TRUE(window_->acceptDrops());
+  EXPECT_EQ(window_->frameGeometry().center(), window_->screen()->geometry().center());
 
   EXPECT_FALSE(control<QCheckBox>("cbReport")->isChecked());
   EXPECT_TRUE(control<QCheckBox>("cbBrowser")->isChecked());
@@ -85,23 +85,23 @@ TEST_F(WindowLifecycleTest, StartUpShowsTheWindowWithThePreferencesAndTheSetting
 }
 
 TEST_F(WindowLifecycleTest, StartUpErrorIsReportedAndTheWindowShownAllTheSame) {
-  folder.write("default.wqz",
-               "[Pattern]\r\nBody=%BODY%\r\n[PatternList]\r\nName=%A%\r\n"
-               "Value=0,x,\r\n");
+  folder_.write("default.wqz",
+                "[Pattern]\r\nBody=%BODY%\r\n[PatternList]\r\nName=%A%\r\n"
+                "Value=0,x,\r\n");
   start();
-  EXPECT_EQ(presenter.errorReports, (std::vector<std::string>{"'x' は数値ではありません"}));
-  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(presenter_.errorReports_, (std::vector<std::string>{"'x' は数値ではありません"}));
+  EXPECT_TRUE(window_->isVisible());
   EXPECT_EQ(text("edBody"), "%BODY%");
 }
 
 TEST_F(WindowLifecycleTest, BatchWorkNeverShowsAWindowNorWritesThePreferences) {
-  const Outcome outcome = RunBatchWork(codePage, collator, presenter, opener, programPath(),
-                                       {"", folder.file("notes.doc")});
+  const Outcome outcome = RunBatchWork(codePage_, collator_, presenter_, opener_, programPath(),
+                                       {"", folder_.file("notes.doc")});
   EXPECT_EQ(outcome, Outcome::BatchFinished);
   const QWidgetList windows = QApplication::topLevelWidgets();
   EXPECT_TRUE(std::none_of(windows.begin(), windows.end(),
                            [](const QWidget* window) { return window->isVisible(); }));
-  EXPECT_FALSE(folder.exists("folimor.ini"));
+  EXPECT_FALSE(folder_.exists("folimor.ini"));
 }
 
 TEST_F(WindowLifecycleTest, ClosingHidesTheWindowAndWritesThePreferencesAsTheyStand) {
@@ -110,15 +110,15 @@ TEST_F(WindowLifecycleTest, ClosingHidesTheWindowAndWritesThePreferencesAsTheySt
   // Without the key in the preferences the ruby option starts clear.
   EXPECT_FALSE(control<QCheckBox>("cbRuby")->isChecked());
   control<QCheckBox>("cbRuby")->setChecked(true);
-  EXPECT_TRUE(window->close());
-  EXPECT_FALSE(window->isVisible());
-  EXPECT_TRUE(presenter.errorReports.empty());
+  EXPECT_TRUE(window_->close());
+  EXPECT_FALSE(window_->isVisible());
+  EXPECT_TRUE(presenter_.errorReports_.empty());
   EXPECT_EQ(preferenceLines(), (std::vector<std::string>{
-                                   "ModelFileDir=" + folder.path(),
-                                   "WqzFileDir=" + folder.path(),
+                                   "ModelFileDir=" + folder_.path(),
+                                   "WqzFileDir=" + folder_.path(),
                                    "FinishAndReport=0",
                                    "FinishAndBrowser=1",
-                                   "WqzFileName=" + folder.file("default.wqz"),
+                                   "WqzFileName=" + folder_.file("default.wqz"),
                                    "AozoraRuby=1",
                                }));
 }
@@ -126,16 +126,16 @@ TEST_F(WindowLifecycleTest, ClosingHidesTheWindowAndWritesThePreferencesAsTheySt
 TEST_F(WindowLifecycleTest, ClosingWithAnUnwritablePreferencesFileReportsAndClosesAllTheSame) {
   start();
   // A folder in the preferences file's place cannot be replaced by a file.
-  folder.write("folimor.ini/keep", "");
+  folder_.write("folimor.ini/keep", "");
   std::vector<bool> visibleWhileReported;
-  presenter.whileShown = [&] { visibleWhileReported.push_back(window->isVisible()); };
+  presenter_.whileShown_ = [&] { visibleWhileReported.push_back(window_->isVisible()); };
 
-  EXPECT_TRUE(window->close());
-  ASSERT_EQ(presenter.errorReports.size(), 1u);
-  EXPECT_NE(presenter.errorReports[0].find("に書き込めません"), std::string::npos)
-      << presenter.errorReports[0];
+  EXPECT_TRUE(window_->close());
+  ASSERT_EQ(presenter_.errorReports_.size(), 1u);
+  EXPECT_NE(presenter_.errorReports_[0].find("に書き込めません"), std::string::npos)
+      << presenter_.errorReports_[0];
   EXPECT_EQ(visibleWhileReported, std::vector<bool>{false});
-  EXPECT_FALSE(window->isVisible());
+  EXPECT_FALSE(window_->isVisible());
 }
 
 }  // namespace

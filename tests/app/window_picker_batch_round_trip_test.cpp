@@ -27,40 +27,40 @@ using testing::WindowTest;
 class PickerBatchRoundTripTest : public WindowTest {
  protected:
   std::string takePage(const std::string& name) {
-    const std::string page = folder.read(name);
-    std::filesystem::remove(folder.file(name));
+    const std::string page = folder_.read(name);
+    std::filesystem::remove(folder_.file(name));
     return page;
   }
 };
 
 TEST_F(PickerBatchRoundTripTest, SettingsSavedFromTheWindowConvertABatchAsADropDoes) {
-  folder.write("templates/page.html",
-               "<title>%TITLE%</title>\r\n<p class=\"%NOTE%\">%NOTE%</p>\r\n"
-               "<a href=\"%PREV%\">&lt;</a> %PAGE% <a href=\"%NEXT%\">&gt;</a>\r\n%BODY%\r\n");
-  folder.write("book/ch01.txt", "First title\r\nOne, \"two\"\r\nthree\r\n");
-  folder.write("book/ch02.txt", "Second title\r\nfour\r\n");
-  std::filesystem::create_directories(folder.file("settings"));
+  folder_.write("templates/page.html",
+                "<title>%TITLE%</title>\r\n<p class=\"%NOTE%\">%NOTE%</p>\r\n"
+                "<a href=\"%PREV%\">&lt;</a> %PAGE% <a href=\"%NEXT%\">&gt;</a>\r\n%BODY%\r\n");
+  folder_.write("book/ch01.txt", "First title\r\nOne, \"two\"\r\nthree\r\n");
+  folder_.write("book/ch02.txt", "Second title\r\nfour\r\n");
+  std::filesystem::create_directories(folder_.file("settings"));
   startActive();
 
   // Everything set through the window's own controls.
-  fileDialogs.choose(folder.file("templates/page.html"));
+  fileDialogs_.choose(folder_.file("templates/page.html"));
   Click(control("SpeedButton1"));
   Retype(control<QLineEdit>("edBody"), "%BODY%");
   Retype(control<QLineEdit>("edPrev"), "%PREV%");
   Retype(control<QLineEdit>("edNext"), "%NEXT%");
   Retype(control<QLineEdit>("edPage"), "%PAGE%");
-  FillRuleEditor(*window, "%TITLE%", 0, 1, "");
+  FillRuleEditor(*window_, "%TITLE%", 0, 1, "");
   Click(control("spAdd"));
-  FillRuleEditor(*window, "%NOTE%", 1, 2, "He said, \"hi\"");
+  FillRuleEditor(*window_, "%NOTE%", 1, 2, "He said, \"hi\"");
   Click(control("spAdd"));
-  fileDialogs.choose(folder.file("settings/book.wqz"));
+  fileDialogs_.choose(folder_.file("settings/book.wqz"));
   Click(control("btSave"));
-  ASSERT_TRUE(folder.exists("settings/book.wqz"));
+  ASSERT_TRUE(folder_.exists("settings/book.wqz"));
 
   ASSERT_TRUE(dropOn("edBody",
-                     {QUrl::fromLocalFile(QString::fromStdString(folder.file("book/ch01.txt"))),
-                      QUrl::fromLocalFile(QString::fromStdString(folder.file("book/ch02.txt")))}));
-  ASSERT_TRUE(presenter.errorReports.empty());
+                     {QUrl::fromLocalFile(QString::fromStdString(folder_.file("book/ch01.txt"))),
+                      QUrl::fromLocalFile(QString::fromStdString(folder_.file("book/ch02.txt")))}));
+  ASSERT_TRUE(presenter_.errorReports_.empty());
   const std::string dropped1 = takePage("book/ch01.html");
   const std::string dropped2 = takePage("book/ch02.html");
   EXPECT_NE(dropped1.find("<title>First title</title>"), std::string::npos) << dropped1;
@@ -72,14 +72,14 @@ TEST_F(PickerBatchRoundTripTest, SettingsSavedFromTheWindowConvertABatchAsADropD
   programFolder.write("folimor.ini",
                       "[Option]\r\nFinishAndReport=0\r\nFinishAndBrowser=0\r\n"
                       "WqzFileName=" +
-                          folder.file("settings/book.wqz") + "\r\n");
+                          folder_.file("settings/book.wqz") + "\r\n");
   const ProgramResult batch = RunProgram(
-      programFolder.file("folimor"), {folder.file("book/ch01.txt"), folder.file("book/ch02.txt")},
+      programFolder.file("folimor"), {folder_.file("book/ch01.txt"), folder_.file("book/ch02.txt")},
       workFolder.path(), runtimeFolder.path());
   EXPECT_EQ(batch.exitCode, 0);
   EXPECT_EQ(batch.err, "");
-  EXPECT_EQ(folder.read("book/ch01.html"), dropped1);
-  EXPECT_EQ(folder.read("book/ch02.html"), dropped2);
+  EXPECT_EQ(folder_.read("book/ch01.html"), dropped1);
+  EXPECT_EQ(folder_.read("book/ch02.html"), dropped2);
 }
 
 }  // namespace

@@ -35,18 +35,18 @@ const QStringList kSettingsTypes = {"設定ﾌｧｲﾙ (*.wqz) (*.wqz)"};
 class WindowPickerTest : public WindowTest {
  protected:
   void SetUp() override {
-    std::filesystem::create_directories(folder.file("templates"));
-    std::filesystem::create_directories(folder.file("settings"));
-    std::filesystem::create_directories(folder.file("other"));
-    folder.write("folimor.ini", "[Status]\r\nModelFileDir=" + folder.file("templates") +
-                                    "\r\nWqzFileDir=" + folder.file("settings") + "\r\n");
+    std::filesystem::create_directories(folder_.file("templates"));
+    std::filesystem::create_directories(folder_.file("settings"));
+    std::filesystem::create_directories(folder_.file("other"));
+    folder_.write("folimor.ini", "[Status]\r\nModelFileDir=" + folder_.file("templates") +
+                                     "\r\nWqzFileDir=" + folder_.file("settings") + "\r\n");
     startActive();
   }
 
   // The folder in which the dialog behind `button` opens now; the dialog is cancelled.
   QString folderOpenedBy(const char* button) {
     Click(control(button));
-    return fileDialogs.shown.empty() ? QString() : fileDialogs.shown.back().folder;
+    return fileDialogs_.shown_.empty() ? QString() : fileDialogs_.shown_.back().folder;
   }
 
   // What the window shows of the conversion settings, the settings file in use included.
@@ -56,7 +56,7 @@ class WindowPickerTest : public WindowTest {
          {"edFormatFile", "edBody", "edPrev", "edNext", "edPage", "edWqzFileName"}) {
       shown.push_back(text(box));
     }
-    const TPatternList& rules = window->patternList();
+    const TPatternList& rules = window_->patternList();
     for (int index = 0; index < rules.Count(); ++index) {
       shown.push_back(QString::fromStdString(rules.LabelAt(index)));
     }
@@ -65,8 +65,8 @@ class WindowPickerTest : public WindowTest {
 };
 
 TEST_F(WindowPickerTest, EachDialogIsSetUpAnewForItsUseAndCancellingChangesNothing) {
-  window->setFieldText(SettingsField::ModelFile, folder.file("templates/page.html"));
-  window->patternList().AddPattern("%A%", 0, 1, "");
+  window_->setFieldText(SettingsField::ModelFile, folder_.file("templates/page.html"));
+  window_->patternList().AddPattern("%A%", 0, 1, "");
   const std::vector<QString> before = settingsShown();
   const struct {
     const char* button;
@@ -89,10 +89,10 @@ TEST_F(WindowPickerTest, EachDialogIsSetUpAnewForItsUseAndCancellingChangesNothi
   };
   for (const auto& testCase : cases) {
     SCOPED_TRACE(testCase.button);
-    fileDialogs.shown.clear();
+    fileDialogs_.shown_.clear();
     Click(control(testCase.button));
-    ASSERT_EQ(fileDialogs.shown.size(), 1u);
-    const ScriptedFileDialogs::Setup& setup = fileDialogs.shown[0];
+    ASSERT_EQ(fileDialogs_.shown_.size(), 1u);
+    const ScriptedFileDialogs::Setup& setup = fileDialogs_.shown_[0];
     EXPECT_EQ(setup.dialog, testCase.dialog);
     EXPECT_EQ(setup.title, testCase.title);
     EXPECT_EQ(setup.defaultSuffix, testCase.suffix);
@@ -107,12 +107,12 @@ TEST_F(WindowPickerTest, EachDialogIsSetUpAnewForItsUseAndCancellingChangesNothi
     EXPECT_TRUE(setup.resizable);
     EXPECT_EQ(settingsShown(), before);
   }
-  EXPECT_FALSE(folder.exists("default.wqz"));
-  EXPECT_TRUE(presenter.errorReports.empty());
+  EXPECT_FALSE(folder_.exists("default.wqz"));
+  EXPECT_TRUE(presenter_.errorReports_.empty());
 }
 
 TEST_F(WindowPickerTest, RememberedFolderThatIsGoneGivesWayToTheCurrentFolder) {
-  std::filesystem::remove(folder.file("templates"));
+  std::filesystem::remove(folder_.file("templates"));
   EXPECT_EQ(folderOpenedBy("SpeedButton1"), QString::fromStdString(CurrentFolder()));
   EXPECT_EQ(folderOpenedBy("btLoad"), path("settings"));
 }
@@ -122,13 +122,13 @@ TEST_F(WindowPickerTest, ChosenTemplateIsShownAndItsFolderRemembered) {
     std::string chosen;
     QString folder;
   } cases[] = {
-      {folder.file("other/page.html"), path("other")},
-      {folder.file("other/missing page.htm"), path("other")},
+      {folder_.file("other/page.html"), path("other")},
+      {folder_.file("other/missing page.htm"), path("other")},
       {"/page.html", "/"},
   };
   for (const auto& testCase : cases) {
     SCOPED_TRACE(testCase.chosen);
-    fileDialogs.choose(testCase.chosen);
+    fileDialogs_.choose(testCase.chosen);
     Click(control("SpeedButton1"));
     EXPECT_EQ(text("edFormatFile"), QString::fromStdString(testCase.chosen));
     EXPECT_EQ(folderOpenedBy("SpeedButton1"), testCase.folder);
@@ -138,38 +138,38 @@ TEST_F(WindowPickerTest, ChosenTemplateIsShownAndItsFolderRemembered) {
 }
 
 TEST_F(WindowPickerTest, SavingShowsTheFileThenWritesItAndKeepsTheSettingsFolder) {
-  window->setFieldText(SettingsField::ModelFile, "/books/page.html");
-  window->setFieldText(SettingsField::Body, "%BODY%");
-  window->patternList().AddPattern("%NOTE%", 1, 3, "Library, vol. 2");
-  fileDialogs.choose(folder.file("other/book.wqz"));
+  window_->setFieldText(SettingsField::ModelFile, "/books/page.html");
+  window_->setFieldText(SettingsField::Body, "%BODY%");
+  window_->patternList().AddPattern("%NOTE%", 1, 3, "Library, vol. 2");
+  fileDialogs_.choose(folder_.file("other/book.wqz"));
   Click(control("btSave"));
   EXPECT_EQ(text("edWqzFileName"), path("other/book.wqz"));
-  EXPECT_EQ(folder.read("other/book.wqz"),
+  EXPECT_EQ(folder_.read("other/book.wqz"),
             "[Pattern]\r\nModelFile=/books/page.html\r\nBody=%BODY%\r\nPrevHTML=\r\nNextHTML=\r\n"
             "PageNumber=\r\n[PatternList]\r\nName=%NOTE%\r\nValue=1,3,\"Library, vol. 2\"\r\n");
   EXPECT_EQ(folderOpenedBy("btSave"), path("settings"));
   EXPECT_EQ(folderOpenedBy("btLoad"), path("settings"));
 
   // A folder where the file should go: the report, and the chosen file is the one in use.
-  std::filesystem::create_directories(folder.file("other/taken.wqz"));
-  fileDialogs.choose(folder.file("other/taken.wqz"));
+  std::filesystem::create_directories(folder_.file("other/taken.wqz"));
+  fileDialogs_.choose(folder_.file("other/taken.wqz"));
   Click(control("btSave"));
-  ASSERT_EQ(presenter.errorReports.size(), 1u);
-  EXPECT_EQ(presenter.errorReports[0], folder.file("other/taken.wqz") + " に書き込めません");
+  ASSERT_EQ(presenter_.errorReports_.size(), 1u);
+  EXPECT_EQ(presenter_.errorReports_[0], folder_.file("other/taken.wqz") + " に書き込めません");
   EXPECT_EQ(text("edWqzFileName"), path("other/taken.wqz"));
   EXPECT_EQ(folderOpenedBy("btSave"), path("settings"));
 }
 
 TEST_F(WindowPickerTest, LoadingReplacesTheSettingsAndRemembersTheFilesFolder) {
-  window->patternList().AddPattern("%OLD%", 0, 1, "");
+  window_->patternList().AddPattern("%OLD%", 0, 1, "");
   QTest::mouseClick(control<ListBox>("lbPattern")->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
   ASSERT_EQ(control<ListBox>("lbPattern")->selectedRow(), 0);
-  folder.write("other/novel.wqz",
-               "[Pattern]\r\nModelFile=/books/page.html\r\nBody=%BODY%\r\nPrevHTML=%PREV%\r\n"
-               "NextHTML=%NEXT%\r\nPageNumber=%PAGE%\r\n[PatternList]\r\nName=%T%,%S%\r\n"
-               "Value=0,1,,1,1,site\r\n");
+  folder_.write("other/novel.wqz",
+                "[Pattern]\r\nModelFile=/books/page.html\r\nBody=%BODY%\r\nPrevHTML=%PREV%\r\n"
+                "NextHTML=%NEXT%\r\nPageNumber=%PAGE%\r\n[PatternList]\r\nName=%T%,%S%\r\n"
+                "Value=0,1,,1,1,site\r\n");
 
-  fileDialogs.choose(folder.file("other/novel.wqz"));
+  fileDialogs_.choose(folder_.file("other/novel.wqz"));
   Click(control("btLoad"));
   EXPECT_EQ(settingsShown(),
             (std::vector<QString>{"/books/page.html", "%BODY%", "%PREV%", "%NEXT%", "%PAGE%",
@@ -182,21 +182,21 @@ TEST_F(WindowPickerTest, LoadingReplacesTheSettingsAndRemembersTheFilesFolder) {
   EXPECT_EQ(folderOpenedBy("SpeedButton1"), path("templates"));
 
   // A name that does not exist gives empty settings and becomes the file in use.
-  fileDialogs.choose(folder.file("missing.wqz"));
+  fileDialogs_.choose(folder_.file("missing.wqz"));
   Click(control("btLoad"));
   EXPECT_EQ(settingsShown(), (std::vector<QString>{"", "", "", "", "", path("missing.wqz")}));
-  EXPECT_EQ(folderOpenedBy("btLoad"), QString::fromStdString(folder.path()));
-  EXPECT_TRUE(presenter.errorReports.empty());
+  EXPECT_EQ(folderOpenedBy("btLoad"), QString::fromStdString(folder_.path()));
+  EXPECT_TRUE(presenter_.errorReports_.empty());
 }
 
 TEST_F(WindowPickerTest, BadSettingsFileKeepsWhatWasReadAndTheFileInUse) {
-  folder.write("other/bad.wqz",
-               "[Pattern]\r\nModelFile=/books/page.html\r\nBody=%BODY%\r\n[PatternList]\r\n"
-               "Name=%A%,%B%,%C%\r\nValue=0,1,a,0,x,b,0,3,c\r\n");
-  window->patternList().AddPattern("%OLD%", 0, 1, "");
-  fileDialogs.choose(folder.file("other/bad.wqz"));
+  folder_.write("other/bad.wqz",
+                "[Pattern]\r\nModelFile=/books/page.html\r\nBody=%BODY%\r\n[PatternList]\r\n"
+                "Name=%A%,%B%,%C%\r\nValue=0,1,a,0,x,b,0,3,c\r\n");
+  window_->patternList().AddPattern("%OLD%", 0, 1, "");
+  fileDialogs_.choose(folder_.file("other/bad.wqz"));
   Click(control("btLoad"));
-  EXPECT_EQ(presenter.errorReports, std::vector<std::string>{"'x' は数値ではありません"});
+  EXPECT_EQ(presenter_.errorReports_, std::vector<std::string>{"'x' は数値ではありません"});
   EXPECT_EQ(settingsShown(), (std::vector<QString>{"/books/page.html", "%BODY%", "", "", "",
                                                    path("default.wqz"), "%A%"}));
   EXPECT_EQ(folderOpenedBy("btLoad"), path("settings"));
@@ -236,12 +236,13 @@ ScriptedFileDialogs::Answer TypeName(const QString& name, std::vector<DialogSeen
 
 TEST_F(WindowPickerTest, RealDialogsGiveANameTypedWithoutExtensionTheirOwn) {
   std::vector<DialogSeen> seen;
-  fileDialogs.answers = {TypeName("page", seen), TypeName("novel", seen), TypeName("fresh", seen)};
+  fileDialogs_.answers_ = {TypeName("page", seen), TypeName("novel", seen),
+                           TypeName("fresh", seen)};
   Click(control("SpeedButton1"));
   EXPECT_EQ(text("edFormatFile"), path("templates/page.htm"));
   Click(control("btSave"));
   EXPECT_EQ(text("edWqzFileName"), path("settings/novel.wqz"));
-  EXPECT_TRUE(folder.exists("settings/novel.wqz"));
+  EXPECT_TRUE(folder_.exists("settings/novel.wqz"));
   Click(control("btLoad"));
   EXPECT_EQ(text("edWqzFileName"), path("settings/fresh.wqz"));
   EXPECT_EQ(text("edFormatFile"), "");
@@ -257,7 +258,7 @@ TEST_F(WindowPickerTest, RealDialogsGiveANameTypedWithoutExtensionTheirOwn) {
     EXPECT_EQ(seen[index].fileTypes, fileTypes[index]);
     EXPECT_EQ(seen[index].fileName, "");
   }
-  EXPECT_TRUE(presenter.errorReports.empty());
+  EXPECT_TRUE(presenter_.errorReports_.empty());
 }
 
 // Answers a real dialog as the user does when the name completion helps: types the name of a file
@@ -289,8 +290,8 @@ ScriptedFileDialogs::Answer TypeCompletedName(const QString& name, bool& complet
 }
 
 TEST_F(WindowPickerTest, FirstClickAfterADialogThatCompletedANameIsTaken) {
-  folder.write("templates/page.html", "<html></html>");
-  folder.write("settings/novel.wqz", "");
+  folder_.write("templates/page.html", "<html></html>");
+  folder_.write("settings/novel.wqz", "");
   const struct {
     const char* button;
     const char* name;
@@ -303,7 +304,7 @@ TEST_F(WindowPickerTest, FirstClickAfterADialogThatCompletedANameIsTaken) {
   for (const auto& use : uses) {
     SCOPED_TRACE(use.button);
     bool completionShown = false;
-    fileDialogs.answers = {TypeCompletedName(use.name, completionShown)};
+    fileDialogs_.answers_ = {TypeCompletedName(use.name, completionShown)};
     Click(control(use.button));
     EXPECT_TRUE(completionShown);
     EXPECT_EQ(
@@ -311,19 +312,19 @@ TEST_F(WindowPickerTest, FirstClickAfterADialogThatCompletedANameIsTaken) {
         use.chosen);
 
     // One click on 保存 brings its dialog up (and cancels it).
-    fileDialogs.shown.clear();
+    fileDialogs_.shown_.clear();
     QWidget* save = control("btSave");
     QTest::mouseClick(save, Qt::LeftButton, {}, save->rect().center());
-    EXPECT_EQ(fileDialogs.shown.size(), 1u);
+    EXPECT_EQ(fileDialogs_.shown_.size(), 1u);
   }
-  EXPECT_TRUE(presenter.errorReports.empty());
+  EXPECT_TRUE(presenter_.errorReports_.empty());
 }
 
 TEST_F(WindowPickerTest, DetailColumnsFitTheirTexts) {
-  folder.write("settings/a book with a long name.wqz", std::string(176, 'x'));
+  folder_.write("settings/a book with a long name.wqz", std::string(176, 'x'));
   QTreeView* details = nullptr;
   std::vector<int> cut;
-  fileDialogs.answers = {[&details, &cut](QFileDialog& dialog) -> std::optional<std::string> {
+  fileDialogs_.answers_ = {[&details, &cut](QFileDialog& dialog) -> std::optional<std::string> {
     dialog.show();
     details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     auto* files = dialog.findChild<QFileSystemModel*>();

@@ -33,14 +33,14 @@ class WindowRuleEditingTest : public WindowTest {
  protected:
   void SetUp() override {
     startActive();
-    list = control<ListBox>("lbPattern");
+    list_ = control<ListBox>("lbPattern");
   }
 
   // Puts rules into the list as a settings file does.
-  void given(const Rules& rules) { testing::AddRules(window->patternList(), rules); }
+  void given(const Rules& rules) { testing::AddRules(window_->patternList(), rules); }
 
   Rules listed() const {
-    const TPatternList& patterns = window->patternList();
+    const TPatternList& patterns = window_->patternList();
     Rules rules;
     for (int index = 0; index < patterns.Count(); ++index) {
       const TPattern& pattern = patterns.PatternAt(index);
@@ -56,39 +56,39 @@ class WindowRuleEditingTest : public WindowTest {
   }
 
   void fillEditor(const Rule& rule) {
-    FillRuleEditor(*window, rule.label, rule.kind, rule.line, rule.text);
+    FillRuleEditor(*window_, rule.label, rule.kind, rule.line, rule.text);
     ASSERT_EQ(shownInEditor(), rule);
   }
 
-  ListBox* list = nullptr;
+  ListBox* list_ = nullptr;
 };
 
 TEST_F(WindowRuleEditingTest, AddingPutsTheEditorsRuleInPlaceAndLeavesSelectionAndEditor) {
   given({{"%B%", 0, 1, ""}, {"%D%", 1, 2, "dee"}});
-  ClickRow(*list, 1);
+  ClickRow(*list_, 1);
   fillEditor({"%C%", 1, 5, "sea"});
   Click(control("spAdd"));
   EXPECT_EQ(listed(), (Rules{{"%B%", 0, 1, ""}, {"%C%", 1, 5, "sea"}, {"%D%", 1, 2, "dee"}}));
-  EXPECT_EQ(SelectedLabel(*list), "%D%");
+  EXPECT_EQ(SelectedLabel(*list_), "%D%");
   EXPECT_EQ(shownInEditor(), (Rule{"%C%", 1, 5, "sea"}));
 
   // Blanks are a label like any other.
   fillEditor({"  ", 0, 3, ""});
   Click(control("spAdd"));
   EXPECT_EQ(listed().size(), 4u);
-  EXPECT_EQ(listed()[window->patternList().IndexOfLabel("  ")], (Rule{"  ", 0, 3, ""}));
-  EXPECT_EQ(SelectedLabel(*list), "%D%");
-  EXPECT_TRUE(presenter.boxes.empty());
+  EXPECT_EQ(listed()[window_->patternList().IndexOfLabel("  ")], (Rule{"  ", 0, 3, ""}));
+  EXPECT_EQ(SelectedLabel(*list_), "%D%");
+  EXPECT_TRUE(presenter_.boxes_.empty());
 }
 
 TEST_F(WindowRuleEditingTest, AddingWithoutALabelWarnsAndLeavesTheList) {
   given({{"%B%", 0, 1, ""}});
   fillEditor({"", 1, 4, "text"});
   Click(control("spAdd"));
-  ASSERT_EQ(presenter.boxes.size(), 1u);
-  EXPECT_EQ(presenter.boxes[0].text, "ﾗﾍﾞﾙ名を入力して下さい。");
-  EXPECT_EQ(presenter.boxes[0].kind, MessageKind::Warning);
-  EXPECT_EQ(presenter.boxes[0].buttons, mbOK);
+  ASSERT_EQ(presenter_.boxes_.size(), 1u);
+  EXPECT_EQ(presenter_.boxes_[0].text, "ﾗﾍﾞﾙ名を入力して下さい。");
+  EXPECT_EQ(presenter_.boxes_[0].kind, MessageKind::Warning);
+  EXPECT_EQ(presenter_.boxes_[0].buttons, mbOK);
   EXPECT_EQ(listed(), (Rules{{"%B%", 0, 1, ""}}));
 }
 
@@ -105,20 +105,20 @@ TEST_F(WindowRuleEditingTest, OverwritingALabelOfAnyLetterCaseGoesOnUnlessTheAns
   };
   for (const auto& testCase : cases) {
     SCOPED_TRACE(testCase.answer);
-    window->patternList().Clear();
-    presenter.boxes.clear();
+    window_->patternList().Clear();
+    presenter_.boxes_.clear();
     given({{"%Title%", 0, 1, "old"}, {"%Z%", 0, 9, ""}});
-    ClickRow(*list, window->patternList().IndexOfLabel(testCase.selectedBefore));
+    ClickRow(*list_, window_->patternList().IndexOfLabel(testCase.selectedBefore));
     fillEditor({"%TITLE%", 1, 4, "new"});
-    presenter.answers = {testCase.answer};
+    presenter_.answers_ = {testCase.answer};
     Click(control("spAdd"));
 
-    ASSERT_EQ(presenter.boxes.size(), 1u);
-    EXPECT_EQ(presenter.boxes[0].text, "上書きしてもよろしいですか？");
-    EXPECT_EQ(presenter.boxes[0].kind, MessageKind::Confirmation);
-    EXPECT_EQ(presenter.boxes[0].buttons, mbYes | mbNo);
+    ASSERT_EQ(presenter_.boxes_.size(), 1u);
+    EXPECT_EQ(presenter_.boxes_[0].text, "上書きしてもよろしいですか？");
+    EXPECT_EQ(presenter_.boxes_[0].kind, MessageKind::Confirmation);
+    EXPECT_EQ(presenter_.boxes_[0].buttons, mbYes | mbNo);
     EXPECT_EQ(listed(), testCase.after);
-    EXPECT_EQ(SelectedLabel(*list), testCase.selectedAfter);
+    EXPECT_EQ(SelectedLabel(*list_), testCase.selectedAfter);
   }
 }
 
@@ -127,13 +127,13 @@ TEST_F(WindowRuleEditingTest, DeletingRemovesTheSelectedRuleWithoutAsking) {
   Click(control("spDelete"));
   EXPECT_EQ(listed().size(), 2u);
 
-  ClickRow(*list, 1);
+  ClickRow(*list_, 1);
   Click(control("spDelete"));
   EXPECT_EQ(listed(), (Rules{{"%B%", 0, 1, ""}}));
-  EXPECT_EQ(SelectedLabel(*list), "(none)");
+  EXPECT_EQ(SelectedLabel(*list_), "(none)");
   EXPECT_EQ(shownInEditor(), (Rule{"%D%", 1, 2, "dee"}));
-  EXPECT_TRUE(presenter.boxes.empty());
-  EXPECT_TRUE(presenter.errorReports.empty());
+  EXPECT_TRUE(presenter_.boxes_.empty());
+  EXPECT_TRUE(presenter_.errorReports_.empty());
 }
 
 TEST_F(WindowRuleEditingTest, SelectingARuleShowsItsLineAndItsTextWhateverItsKind) {
@@ -150,15 +150,15 @@ TEST_F(WindowRuleEditingTest, SelectingARuleShowsItsLineAndItsTextWhateverItsKin
   for (const auto& testCase : cases) given({testCase.listed});
   for (int row = 0; row < 4; ++row) {
     SCOPED_TRACE(row);
-    ClickRow(*list, row);
+    ClickRow(*list_, row);
     EXPECT_EQ(shownInEditor(), cases[row].shown);
   }
   // The keys select too; the list keeps the focus, so nothing is written back.
-  ClickRow(*list, 0);
-  QTest::keyClick(list, Qt::Key_Down);
-  EXPECT_EQ(SelectedLabel(*list), "%LINE%");
+  ClickRow(*list_, 0);
+  QTest::keyClick(list_, Qt::Key_Down);
+  EXPECT_EQ(SelectedLabel(*list_), "%LINE%");
   EXPECT_EQ(shownInEditor(), cases[1].shown);
-  QTest::keyClick(list, Qt::Key_End);
+  QTest::keyClick(list_, Qt::Key_End);
   EXPECT_EQ(shownInEditor(), cases[3].shown);
 }
 
@@ -171,30 +171,30 @@ TEST_F(WindowRuleEditingTest, OnlyTheUsersChoiceOfAnItemShowsARule) {
     return labelBox->text().toStdString();
   };
 
-  EXPECT_EQ(shownAfter([&] { ClickRow(*list, 1); }), "%B%");
-  EXPECT_EQ(shownAfter([&] { ClickRow(*list, 1); }), "%B%");
+  EXPECT_EQ(shownAfter([&] { ClickRow(*list_, 1); }), "%B%");
+  EXPECT_EQ(shownAfter([&] { ClickRow(*list_, 1); }), "%B%");
   // Below the last item, with another button, with a key that moves nothing, or with Ctrl: the
   // selection stays and nothing is shown.
   EXPECT_EQ(shownAfter([&] {
-              QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                                QPoint(10, list->viewport()->height() - 3));
+              QTest::mouseClick(list_->viewport(), Qt::LeftButton, {},
+                                QPoint(10, list_->viewport()->height() - 3));
             }),
             "(typed)");
-  EXPECT_EQ(shownAfter([&] { ClickRow(*list, 0, Qt::RightButton); }), "(typed)");
-  EXPECT_EQ(shownAfter([&] { QTest::keyClick(list, Qt::Key_Down); }), "(typed)");
-  EXPECT_EQ(shownAfter([&] { QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier); }),
+  EXPECT_EQ(shownAfter([&] { ClickRow(*list_, 0, Qt::RightButton); }), "(typed)");
+  EXPECT_EQ(shownAfter([&] { QTest::keyClick(list_, Qt::Key_Down); }), "(typed)");
+  EXPECT_EQ(shownAfter([&] { QTest::keyClick(list_, Qt::Key_Space, Qt::ControlModifier); }),
             "(typed)");
-  EXPECT_EQ(SelectedLabel(*list), "%B%");
+  EXPECT_EQ(SelectedLabel(*list_), "%B%");
   EXPECT_EQ(shownAfter([&] {
-              QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                                list->visualRect(list->model()->index(1, 0)).center());
+              QTest::mouseClick(list_->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                                list_->visualRect(list_->model()->index(1, 0)).center());
             }),
             "%B%");
-  EXPECT_EQ(SelectedLabel(*list), "%B%");
+  EXPECT_EQ(SelectedLabel(*list_), "%B%");
   // Rules the program adds change neither the selection nor the editor.
   EXPECT_EQ(shownAfter([&] { given({{"%0%", 0, 1, ""}}); }), "(typed)");
-  EXPECT_EQ(SelectedLabel(*list), "%B%");
-  EXPECT_TRUE(presenter.errorReports.empty());
+  EXPECT_EQ(SelectedLabel(*list_), "%B%");
+  EXPECT_TRUE(presenter_.errorReports_.empty());
 }
 
 // The focus comes into the list in one of the user's ways while another rule is selected.
@@ -232,9 +232,9 @@ TEST_F(WindowRuleEditingTest, EnteringTheListWritesTheEditorOverTheSelectedRule)
   };
   for (const auto& testCase : cases) {
     SCOPED_TRACE(testCase.edited.label + " " + std::to_string(static_cast<int>(testCase.entry)));
-    window->patternList().Clear();
+    window_->patternList().Clear();
     given({{"%A%", 0, 1, "a"}, {"%M%", 0, 2, "m"}, {"%Z%", 0, 3, ""}});
-    ClickRow(*list, 1);
+    ClickRow(*list_, 1);
     fillEditor(testCase.edited);
     switch (testCase.entry) {
       case Entry::Tab:
@@ -246,18 +246,18 @@ TEST_F(WindowRuleEditingTest, EnteringTheListWritesTheEditorOverTheSelectedRule)
         QTest::keyClick(control("edLabelName"), Qt::Key_Tab, Qt::ShiftModifier);
         break;
       case Entry::ClickOnRow1:
-        ClickRow(*list, 1);
+        ClickRow(*list_, 1);
         break;
     }
-    ASSERT_EQ(QApplication::focusWidget(), list);
+    ASSERT_EQ(QApplication::focusWidget(), list_);
     EXPECT_EQ(listed(), testCase.after);
-    EXPECT_EQ(SelectedLabel(*list), testCase.selectedAfter);
+    EXPECT_EQ(SelectedLabel(*list_), testCase.selectedAfter);
     if (testCase.entry == Entry::ClickOnRow1) {
       EXPECT_EQ(shownInEditor(), (Rule{"%A%", 0, 1, "a"}));
     }
   }
-  EXPECT_TRUE(presenter.boxes.empty());
-  EXPECT_TRUE(presenter.errorReports.empty());
+  EXPECT_TRUE(presenter_.boxes_.empty());
+  EXPECT_TRUE(presenter_.errorReports_.empty());
 }
 
 TEST_F(WindowRuleEditingTest, EnteringTheListWithNothingSelectedChangesNothing) {
@@ -265,22 +265,22 @@ TEST_F(WindowRuleEditingTest, EnteringTheListWithNothingSelectedChangesNothing) 
   fillEditor({"%B%", 1, 2, "b"});
   Click(control("edNext"));
   QTest::keyClick(control("edNext"), Qt::Key_Tab);
-  ASSERT_EQ(QApplication::focusWidget(), list);
+  ASSERT_EQ(QApplication::focusWidget(), list_);
   EXPECT_EQ(listed(), (Rules{{"%A%", 0, 1, "a"}}));
 }
 
 TEST_F(WindowRuleEditingTest, AfterAddingTheOldSelectionStaysAndEnteringWritesTheEditorOverIt) {
   given({{"%A%", 0, 1, "a"}, {"%M%", 0, 2, "m"}});
-  ClickRow(*list, 1);
+  ClickRow(*list_, 1);
   fillEditor({"%A%", 1, 5, "new"});
   Click(control("spAdd"));
   EXPECT_EQ(listed(), (Rules{{"%A%", 1, 5, "new"}, {"%M%", 0, 2, "m"}}));
-  EXPECT_EQ(SelectedLabel(*list), "%M%");
+  EXPECT_EQ(SelectedLabel(*list_), "%M%");
 
   Click(control("edNext"));
   QTest::keyClick(control("edNext"), Qt::Key_Tab);
   EXPECT_EQ(listed(), (Rules{{"%A%", 1, 5, "new"}, {"%A%", 1, 5, "new"}}));
-  EXPECT_EQ(SelectedLabel(*list), "(none)");
+  EXPECT_EQ(SelectedLabel(*list_), "(none)");
 }
 
 // As in a list box, only the left button brings the focus into the list; so the other buttons, and
@@ -290,43 +290,43 @@ TEST_F(WindowRuleEditingTest, OtherButtonsAndTheScrollBarLeaveTheFocusWhereItIs)
     given({{label, 0, 1, ""}});
   }
   QApplication::processEvents();
-  ClickRow(*list, 1);
+  ClickRow(*list_, 1);
   const Rules before = listed();
   fillEditor({"%X%", 1, 2, "x"});
-  QScrollBar* scrollBar = list->verticalScrollBar();
+  QScrollBar* scrollBar = list_->verticalScrollBar();
   ASSERT_TRUE(scrollBar->isVisible());
 
-  ClickRow(*list, 0, Qt::RightButton);
-  ClickRow(*list, 0, Qt::MiddleButton);
+  ClickRow(*list_, 0, Qt::RightButton);
+  ClickRow(*list_, 0, Qt::MiddleButton);
   QTest::mouseClick(scrollBar, Qt::LeftButton, {},
                     QPoint(scrollBar->width() / 2, scrollBar->height() - 3));
   EXPECT_EQ(QApplication::focusWidget(), control("edText"));
   EXPECT_EQ(listed(), before);
-  EXPECT_EQ(SelectedLabel(*list), "%B%");
+  EXPECT_EQ(SelectedLabel(*list_), "%B%");
 
-  ClickRow(*list, 0);
-  EXPECT_EQ(QApplication::focusWidget(), list);
-  EXPECT_EQ(window->patternList().Count(), 9);
-  EXPECT_GE(window->patternList().IndexOfLabel("%X%"), 0);
-  EXPECT_LT(window->patternList().IndexOfLabel("%B%"), 0);
+  ClickRow(*list_, 0);
+  EXPECT_EQ(QApplication::focusWidget(), list_);
+  EXPECT_EQ(window_->patternList().Count(), 9);
+  EXPECT_GE(window_->patternList().IndexOfLabel("%X%"), 0);
+  EXPECT_LT(window_->patternList().IndexOfLabel("%B%"), 0);
 }
 
 // The window system gives the focus back the same way when a dialog or a box has closed.
 TEST_F(WindowRuleEditingTest, FocusComingBackWithTheWindowCommitsNothing) {
   given({{"%A%", 0, 1, "a"}, {"%M%", 0, 2, "m"}});
-  ClickRow(*list, 1);
-  ASSERT_EQ(QApplication::focusWidget(), list);
+  ClickRow(*list_, 1);
+  ASSERT_EQ(QApplication::focusWidget(), list_);
   control<QLineEdit>("edLabelName")->setText("%X%");
 
   QWidget otherWindow;
   otherWindow.show();
   QApplication::setActiveWindow(&otherWindow);
-  ASSERT_NE(QApplication::focusWidget(), list);
-  QApplication::setActiveWindow(window.get());
-  ASSERT_EQ(QApplication::focusWidget(), list);
+  ASSERT_NE(QApplication::focusWidget(), list_);
+  QApplication::setActiveWindow(window_.get());
+  ASSERT_EQ(QApplication::focusWidget(), list_);
 
   EXPECT_EQ(listed(), (Rules{{"%A%", 0, 1, "a"}, {"%M%", 0, 2, "m"}}));
-  EXPECT_EQ(SelectedLabel(*list), "%M%");
+  EXPECT_EQ(SelectedLabel(*list_), "%M%");
 }
 
 }  // namespace

@@ -24,48 +24,48 @@ class WindowRuleListTest : public WindowTest {
  protected:
   void SetUp() override {
     startActive();
-    list = control<QListView>("lbPattern");
+    list_ = control<QListView>("lbPattern");
     for (const char* label : {"%B%", "%D%", "%F%"})
-      window->patternList().AddPattern(label, 0, 1, "");
+      window_->patternList().AddPattern(label, 0, 1, "");
   }
 
-  QListView* list = nullptr;
+  QListView* list_ = nullptr;
 };
 
 TEST_F(WindowRuleListTest, SelectionStaysOnItsRuleUntilThatRuleGoes) {
-  TPatternList& rules = window->patternList();
-  ClickRow(*list, 1);
-  EXPECT_EQ(SelectedLabel(*list), "%D%");
+  TPatternList& rules = window_->patternList();
+  ClickRow(*list_, 1);
+  EXPECT_EQ(SelectedLabel(*list_), "%D%");
   rules.AddPattern("%A%", 0, 1, "");
   rules.AddPattern("%E%", 0, 1, "");
-  EXPECT_EQ(SelectedLabel(*list), "%D%");
+  EXPECT_EQ(SelectedLabel(*list_), "%D%");
   rules.Delete(rules.IndexOfLabel("%B%"));
-  EXPECT_EQ(SelectedLabel(*list), "%D%");
+  EXPECT_EQ(SelectedLabel(*list_), "%D%");
   rules.Delete(rules.IndexOfLabel("%D%"));
-  EXPECT_EQ(SelectedLabel(*list), "(none)");
-  EXPECT_EQ(list->model()->rowCount(), 3);
+  EXPECT_EQ(SelectedLabel(*list_), "(none)");
+  EXPECT_EQ(list_->model()->rowCount(), 3);
 
-  ClickRow(*list, 0);
-  EXPECT_EQ(SelectedLabel(*list), "%A%");
+  ClickRow(*list_, 0);
+  EXPECT_EQ(SelectedLabel(*list_), "%A%");
   rules.Clear();
-  EXPECT_EQ(SelectedLabel(*list), "(none)");
-  EXPECT_EQ(list->model()->rowCount(), 0);
+  EXPECT_EQ(SelectedLabel(*list_), "(none)");
+  EXPECT_EQ(list_->model()->rowCount(), 0);
 }
 
 TEST_F(WindowRuleListTest, RowsAreAsHighAsTheFontAndLongLabelsAreCutNotScrolled) {
-  TPatternList& rules = window->patternList();
+  TPatternList& rules = window_->patternList();
   rules.AddPattern("%A_LABEL_FAR_WIDER_THAN_THE_LIST%", 0, 1, "");
-  EXPECT_EQ(list->visualRect(list->model()->index(0, 0)).height(),
-            QFontMetrics(list->font()).lineSpacing());
-  EXPECT_EQ(list->textElideMode(), Qt::ElideNone);
-  EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
-  EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+  EXPECT_EQ(list_->visualRect(list_->model()->index(0, 0)).height(),
+            QFontMetrics(list_->font()).lineSpacing());
+  EXPECT_EQ(list_->textElideMode(), Qt::ElideNone);
+  EXPECT_EQ(list_->horizontalScrollBar()->maximum(), 0);
+  EXPECT_FALSE(list_->verticalScrollBar()->isVisible());
 
   for (int rule = 0; rule < 6; ++rule)
     rules.AddPattern("%R" + std::to_string(rule) + "%", 0, 1, "");
   QApplication::processEvents();
-  EXPECT_TRUE(list->verticalScrollBar()->isVisible());
-  EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+  EXPECT_TRUE(list_->verticalScrollBar()->isVisible());
+  EXPECT_EQ(list_->horizontalScrollBar()->maximum(), 0);
 }
 
 // The number of pixels in `area` of the list that differ from the list's background.
@@ -80,18 +80,18 @@ int InkIn(QListView* list, const QRect& area) {
 }
 
 TEST_F(WindowRuleListTest, RowsHoldDescendersAndUnderscores) {
-  TPatternList& rules = window->patternList();
+  TPatternList& rules = window_->patternList();
   rules.Clear();
   for (const char* label : {"_", "gjpqy", "%A_B%"}) rules.AddPattern(label, 0, 1, "");
-  const QFontMetrics metrics(list->font());
+  const QFontMetrics metrics(list_->font());
   for (int row = 0; row < rules.Count(); ++row) {
     const std::string label = rules.LabelAt(row);
     SCOPED_TRACE(label);
-    const QRect rowRect = list->visualRect(list->model()->index(row, 0));
+    const QRect rowRect = list_->visualRect(list_->model()->index(row, 0));
     EXPECT_GE(rowRect.height(), metrics.ascent() + metrics.descent());
   }
   // The underscore alone is below the baseline: drawn, not cut away.
-  EXPECT_GT(InkIn(list, list->visualRect(list->model()->index(rules.IndexOfLabel("_"), 0))), 0);
+  EXPECT_GT(InkIn(list_, list_->visualRect(list_->model()->index(rules.IndexOfLabel("_"), 0))), 0);
 }
 
 TEST(PatternListModelTest, ShowsLabelsFromTheCodePage) {

@@ -45,7 +45,7 @@ TEST(Cp932ConversionTest, ConvertsAPageWithoutSplittingDoubleByteCharacters) {
                                                 "]|" + kHyou + kSourceText + "<BR>\r\n|" + kHyou +
                                                 "01.html 2 " + kHyou + "03.html\r\n");
   EXPECT_EQ(processedFiles, std::vector<std::string>{source});
-  EXPECT_TRUE(messages.boxes.empty());
+  EXPECT_TRUE(messages.boxes_.empty());
 }
 
 }  // namespace

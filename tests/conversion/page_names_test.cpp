@@ -7,8 +7,8 @@
 namespace folimor {
 namespace {
 
-const CodePage utf8("UTF-8");
-const PathSyntax posix = PathSyntax::native(utf8);
+const CodePage kUtf8("UTF-8");
+const PathSyntax kPosix = PathSyntax::native(kUtf8);
 
 TEST(PageNamesTest, NamesThePageAndItsNeighboursFromTheTrailingNumber) {
   const struct {
@@ -30,7 +30,7 @@ TEST(PageNamesTest, NamesThePageAndItsNeighboursFromTheTrailingNumber) {
        "p0000000000000000000043.html", "p0000000000000000000042.html"},
   };
   for (const auto& c : cases) {
-    const TPageNames names = MakePageNames(c.source, posix);
+    const TPageNames names = MakePageNames(c.source, kPosix);
     EXPECT_EQ(names.Number, c.number) << c.source;
     EXPECT_EQ(names.PrevName, c.prev) << c.source;
     EXPECT_EQ(names.NextName, c.next) << c.source;
@@ -51,7 +51,7 @@ TEST(PageNamesTest, FailsWithoutAPageNumberNamingTheTrailingDigits) {
       {"p99999999999999999999999.txt", "'99999999999999999999999' は数値ではありません"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(testing::ErrorMessage([&] { MakePageNames(c.source, posix); }), c.message)
+    EXPECT_EQ(testing::ErrorMessage([&] { MakePageNames(c.source, kPosix); }), c.message)
         << c.source;
   }
 }

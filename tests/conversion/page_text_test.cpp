@@ -11,7 +11,7 @@ namespace {
 
 using namespace std::string_literals;
 
-const CodePage utf8("UTF-8");
+const CodePage kUtf8("UTF-8");
 
 TEST(PageTextTest, MakesEveryLineBreakCrLfAndKeepsNulBytes) {
   const struct {
@@ -28,7 +28,7 @@ TEST(PageTextTest, MakesEveryLineBreakCrLfAndKeepsNulBytes) {
       {"a\r\0b\nc"s, "a\r\n\0b\r\nc\r\n"s},
       {"\0abc"s, "\0abc\r\n"s},
   };
-  for (const auto& c : cases) EXPECT_EQ(PageText(c.templateText, utf8).text(), c.page);
+  for (const auto& c : cases) EXPECT_EQ(PageText(c.templateText, kUtf8).text(), c.page);
 }
 
 TEST(PageTextTest, ReplacesInThePageAsItStandsAndKeepsItPageText) {
@@ -47,7 +47,7 @@ TEST(PageTextTest, ReplacesInThePageAsItStandsAndKeepsItPageText) {
       {"", "X", "-", ""},
   };
   for (const auto& c : cases) {
-    PageText page(c.page, utf8);
+    PageText page(c.page, kUtf8);
     page.replaceLabel(c.label, c.replacement);
     EXPECT_EQ(page.text(), c.result) << c.page << " / " << c.label;
   }

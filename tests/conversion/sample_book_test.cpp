@@ -38,7 +38,7 @@ TEST(SampleBookTest, ConvertsIntoLinkedPages) {
     EXPECT_TRUE(ConvertTextFile(settings, book.file(name), context)) << name;
   }
   pages.putInPlace();
-  EXPECT_TRUE(messages.boxes.empty());
+  EXPECT_TRUE(messages.boxes_.empty());
   EXPECT_EQ(processedFiles.size(), 4u);
 
   const std::string page = ReadBytes(book.file("chapter02.html"));

@@ -28,31 +28,31 @@ using testing::Rule;
 class ConvertTextFileTest : public ::testing::Test {
  protected:
   void setRules(const std::vector<Rule>& list) {
-    rules.Clear();
-    testing::AddRules(rules, list);
+    rules_.Clear();
+    testing::AddRules(rules_, list);
   }
 
   // Starts a new run: directory listings are read afresh, messages and the list are emptied.
   void newRun() {
-    lookup = std::make_unique<CachingDirectoryLookup>();
-    messages.boxes.clear();
-    processedFiles.clear();
+    lookup_ = std::make_unique<CachingDirectoryLookup>();
+    messages_.boxes_.clear();
+    processedFiles_.clear();
   }
 
   // Converts `path` as a run of its own and puts its page in place.
   bool convertFile(const std::string& path) {
-    RunPages pages(codePage);
-    ConversionContext context{paths, *lookup, messages, processedFiles, pages};
-    const bool converted = ConvertTextFile(settings, path, context);
+    RunPages pages(codePage_);
+    ConversionContext context{paths_, *lookup_, messages_, processedFiles_, pages};
+    const bool converted = ConvertTextFile(settings_, path, context);
     pages.putInPlace();
     return converted;
   }
 
   // Writes the source, converts it and gives the page written beside it.
   std::string convert(const std::string& name, std::string_view text) {
-    const std::string path = folder.write(name, text);
+    const std::string path = folder_.write(name, text);
     EXPECT_TRUE(convertFile(path));
-    return ReadBytes(paths.withExtension(path, ".html"));
+    return ReadBytes(paths_.withExtension(path, ".html"));
   }
 
   // The message of the error that converting `path` ends with; nothing when there is none.
@@ -60,16 +60,16 @@ class ConvertTextFileTest : public ::testing::Test {
     return testing::ErrorMessage([&] { convertFile(path); });
   }
 
-  const CodePage codePage{"UTF-8"};
-  const Collator collator{codePage, "en_US.UTF-8"};
-  const PathSyntax paths = PathSyntax::native(codePage);
-  std::unique_ptr<CachingDirectoryLookup> lookup = std::make_unique<CachingDirectoryLookup>();
-  testing::RecordingMessageBoxes messages;
-  std::vector<std::string> processedFiles;
-  TPatternList rules{collator};
-  const testing::TempFolder folder;
-  TConversionSettings settings{
-      folder.file("template.html"), "%BODY%", "%PREV%", "%NEXT%", "%PAGE%", rules};
+  const CodePage codePage_{"UTF-8"};
+  const Collator collator_{codePage_, "en_US.UTF-8"};
+  const PathSyntax paths_ = PathSyntax::native(codePage_);
+  std::unique_ptr<CachingDirectoryLookup> lookup_ = std::make_unique<CachingDirectoryLookup>();
+  testing::RecordingMessageBoxes messages_;
+  std::vector<std::string> processedFiles_;
+  TPatternList rules_{collator_};
+  const testing::TempFolder folder_;
+  TConversionSettings settings_{
+      folder_.file("template.html"), "%BODY%", "%PREV%", "%NEXT%", "%PAGE%", rules_};
 };
 
 TEST_F(ConvertTextFileTest, FillsTheTemplateInStepOrder) {
@@ -181,12 +181,12 @@ TEST_F(ConvertTextFileTest, FillsTheTemplateInStepOrder) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    folder.write("template.html", c.templateText);
+    folder_.write("template.html", c.templateText);
     setRules(c.rules);
-    settings.Body = c.bodyLabel;
+    settings_.Body = c.bodyLabel;
     EXPECT_EQ(convert(c.sourceName, c.source), c.page);
   }
-  EXPECT_TRUE(messages.boxes.empty());
+  EXPECT_TRUE(messages_.boxes_.empty());
 }
 
 TEST_F(ConvertTextFileTest, RubyOptionTurnsReadingsOfInsertedSourceLinesOnly) {
@@ -199,25 +199,25 @@ TEST_F(ConvertTextFileTest, RubyOptionTurnsReadingsOfInsertedSourceLinesOnly) {
       {true, "桃《もも》|" + ruby +
                  "|栗《くり》|<ruby>本<rp>（</rp><rt>ほん</rt><rp>）</rp></ruby><BR>\r\n\r\n"},
   };
-  folder.write("template.html", "桃《もも》|%T%|%F%|%BODY%");
+  folder_.write("template.html", "桃《もも》|%T%|%F%|%BODY%");
   setRules({{"%T%", 0, 1, ""}, {"%F%", 1, 1, "栗《くり》"}});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.aozoraRuby);
-    settings.AozoraRuby = c.aozoraRuby;
+    settings_.AozoraRuby = c.aozoraRuby;
     EXPECT_EQ(convert("p1.txt", "題《だい》\r\n本《ほん》\r\n"), c.page);
   }
 }
 
 TEST_F(ConvertTextFileTest, ListsTheSourceEveryTimeAndOverwritesItsPage) {
-  folder.write("template.html", "%BODY%");
-  const std::string source = folder.write("A01.TXT", "first");
-  const std::string page = folder.write("A01.html", "an old, longer page");
+  folder_.write("template.html", "%BODY%");
+  const std::string source = folder_.write("A01.TXT", "first");
+  const std::string page = folder_.write("A01.html", "an old, longer page");
   ASSERT_TRUE(convertFile(source));
   EXPECT_EQ(ReadBytes(page), "first<BR>\r\n\r\n");
-  folder.write("A01.TXT", "second");
+  folder_.write("A01.TXT", "second");
   ASSERT_TRUE(convertFile(source));
   EXPECT_EQ(ReadBytes(page), "second<BR>\r\n\r\n");
-  EXPECT_EQ(processedFiles, (std::vector<std::string>{source, source}));
+  EXPECT_EQ(processedFiles_, (std::vector<std::string>{source, source}));
 }
 
 // The real lookup, except that one name resolves to another entry, as a short 8.3 name does.
@@ -241,38 +241,38 @@ class ShortNameLookup : public DirectoryLookup {
 // Pages go in place together at the end of a run, yet a page that replaces the template is what
 // the run's next conversion reads, as when each page went in place at once.
 TEST_F(ConvertTextFileTest, ALaterConversionOfTheRunReadsThePageThatReplacedTheTemplate) {
-  const std::string firstPage = folder.file("t1.html");
-  const TConversionSettings pageAsTemplate{firstPage, "%BODY%", "", "", "", rules};
-  folder.write("t1.html", "[%BODY%]");
-  const std::string first = folder.write("t1.txt", "one");
-  const std::string second = folder.write("t2.txt", "two");
-  RunPages pages(codePage);
-  ConversionContext context{paths, *lookup, messages, processedFiles, pages};
+  const std::string firstPage = folder_.file("t1.html");
+  const TConversionSettings pageAsTemplate{firstPage, "%BODY%", "", "", "", rules_};
+  folder_.write("t1.html", "[%BODY%]");
+  const std::string first = folder_.write("t1.txt", "one");
+  const std::string second = folder_.write("t2.txt", "two");
+  RunPages pages(codePage_);
+  ConversionContext context{paths_, *lookup_, messages_, processedFiles_, pages};
   ASSERT_TRUE(ConvertTextFile(pageAsTemplate, first, context));
   ASSERT_TRUE(ConvertTextFile(pageAsTemplate, second, context));
   pages.putInPlace();
-  EXPECT_EQ(folder.read("t1.html"), "[one<BR>\r\n]\r\n");
+  EXPECT_EQ(folder_.read("t1.html"), "[one<BR>\r\n]\r\n");
   // Read from the old template it would be "[two<BR>...]".
-  EXPECT_EQ(folder.read("t2.html"), "[one<BR>\r\n]\r\n");
+  EXPECT_EQ(folder_.read("t2.html"), "[one<BR>\r\n]\r\n");
 }
 
 TEST_F(ConvertTextFileTest, WorksOnTheExpandedSourcePath) {
-  folder.write("template.html", "%PREV% %PAGE% %NEXT%");
-  const std::string stored = folder.write("chapter07.txt", "");
+  folder_.write("template.html", "%PREV% %PAGE% %NEXT%");
+  const std::string stored = folder_.write("chapter07.txt", "");
   ShortNameLookup shortNames("CHAPTE~2.TXT", "chapter07.txt");
-  RunPages pages(codePage);
-  ConversionContext context{paths, shortNames, messages, processedFiles, pages};
-  ASSERT_TRUE(ConvertTextFile(settings, folder.file("CHAPTE~2.TXT"), context));
+  RunPages pages(codePage_);
+  ConversionContext context{paths_, shortNames, messages_, processedFiles_, pages};
+  ASSERT_TRUE(ConvertTextFile(settings_, folder_.file("CHAPTE~2.TXT"), context));
   pages.putInPlace();
-  EXPECT_EQ(processedFiles, std::vector<std::string>{stored});
-  EXPECT_EQ(ReadBytes(folder.file("chapter07.html")), "chapter06.html 7 chapter08.html\r\n");
-  EXPECT_FALSE(folder.exists("CHAPTE~2.html"));
+  EXPECT_EQ(processedFiles_, std::vector<std::string>{stored});
+  EXPECT_EQ(ReadBytes(folder_.file("chapter07.html")), "chapter06.html 7 chapter08.html\r\n");
+  EXPECT_FALSE(folder_.exists("CHAPTE~2.html"));
 }
 
 TEST_F(ConvertTextFileTest, AFailedWriteLeavesTheOldPageWhole) {
-  folder.write("template.html", "%BODY%");
-  const std::string source = folder.write("p1.txt", std::string(4096, 'x'));
-  const std::string page = folder.write("p1.html", "the old page");
+  folder_.write("template.html", "%BODY%");
+  const std::string source = folder_.write("p1.txt", std::string(4096, 'x'));
+  const std::string page = folder_.write("p1.html", "the old page");
   std::optional<std::string> message;
   {
     const testing::FileSizeLimit limit(1024);
@@ -280,16 +280,16 @@ TEST_F(ConvertTextFileTest, AFailedWriteLeavesTheOldPageWhole) {
   }
   EXPECT_EQ(message, "ストリームへの書き込みエラー");
   EXPECT_EQ(ReadBytes(page), "the old page");
-  EXPECT_EQ(processedFiles, std::vector<std::string>{source});
-  EXPECT_EQ(folder.entries(), (std::set<std::string>{"p1.html", "p1.txt", "template.html"}));
+  EXPECT_EQ(processedFiles_, std::vector<std::string>{source});
+  EXPECT_EQ(folder_.entries(), (std::set<std::string>{"p1.html", "p1.txt", "template.html"}));
 }
 
 TEST_F(ConvertTextFileTest, ReportsEachFailureAndListsWhatPassedTheFirstChecks) {
   enum class Source { File, Missing, Folder, Fifo, Device, OutputIsFolder };
   enum class Outcome { PassedOver, Warned, Failed };
-  const std::string dir = folder.path();
-  const std::string templatePath = folder.write("template.html", "%BODY%");
-  const std::string fifoTemplate = testing::MakeFifo(folder.file("fifo.html"));
+  const std::string dir = folder_.path();
+  const std::string templatePath = folder_.write("template.html", "%BODY%");
+  const std::string fifoTemplate = testing::MakeFifo(folder_.file("fifo.html"));
   const struct {
     const char* what;
     std::string sourceName;
@@ -330,7 +330,7 @@ TEST_F(ConvertTextFileTest, ReportsEachFailureAndListsWhatPassedTheFirstChecks) 
     SCOPED_TRACE(c.what);
     const testing::TempFolder book;
     const std::string source = book.file(c.sourceName);
-    const std::string page = paths.withExtension(source, ".html");
+    const std::string page = paths_.withExtension(source, ".html");
     if (c.source == Source::Folder) {
       std::filesystem::create_directory(source);
     } else if (c.source == Source::Fifo) {
@@ -341,28 +341,28 @@ TEST_F(ConvertTextFileTest, ReportsEachFailureAndListsWhatPassedTheFirstChecks) 
       book.write(c.sourceName, "text");
     }
     if (c.source == Source::OutputIsFolder) std::filesystem::create_directory(page);
-    settings.ModelFile = c.modelFile;
+    settings_.ModelFile = c.modelFile;
     newRun();
 
     if (c.outcome == Outcome::Failed) {
-      constexpr std::string_view bookPlaceholder = "{book}";
+      constexpr std::string_view kBookPlaceholder = "{book}";
       std::string message = c.message;
-      if (const std::size_t at = message.find(bookPlaceholder); at != std::string::npos) {
-        message.replace(at, bookPlaceholder.size(), book.path());
+      if (const std::size_t at = message.find(kBookPlaceholder); at != std::string::npos) {
+        message.replace(at, kBookPlaceholder.size(), book.path());
       }
       EXPECT_EQ(errorConverting(source), message);
-      EXPECT_EQ(processedFiles, std::vector<std::string>{source});
+      EXPECT_EQ(processedFiles_, std::vector<std::string>{source});
     } else {
       EXPECT_FALSE(convertFile(source));
-      EXPECT_TRUE(processedFiles.empty());
+      EXPECT_TRUE(processedFiles_.empty());
     }
     if (c.outcome == Outcome::Warned) {
-      ASSERT_EQ(messages.boxes.size(), 1u);
-      EXPECT_EQ(messages.boxes[0].text, "雛形ﾌｧｲﾙを指定して下さい。");
-      EXPECT_EQ(messages.boxes[0].kind, MessageKind::Warning);
-      EXPECT_EQ(messages.boxes[0].buttons, mbOK);
+      ASSERT_EQ(messages_.boxes_.size(), 1u);
+      EXPECT_EQ(messages_.boxes_[0].text, "雛形ﾌｧｲﾙを指定して下さい。");
+      EXPECT_EQ(messages_.boxes_[0].kind, MessageKind::Warning);
+      EXPECT_EQ(messages_.boxes_[0].buttons, mbOK);
     } else {
-      EXPECT_TRUE(messages.boxes.empty());
+      EXPECT_TRUE(messages_.boxes_.empty());
     }
     EXPECT_FALSE(std::filesystem::is_regular_file(page));
   }
@@ -370,12 +370,12 @@ TEST_F(ConvertTextFileTest, ReportsEachFailureAndListsWhatPassedTheFirstChecks) 
 
 // The system would take the path up to the NUL byte, which names another file.
 TEST_F(ConvertTextFileTest, ATemplatePathHoldingANulByteIsRefusedNotCut) {
-  settings.ModelFile = folder.write("template.html", "%BODY%") + std::string(1, '\0') + ".old";
-  const std::string source = folder.write("p1.txt", "text");
+  settings_.ModelFile = folder_.write("template.html", "%BODY%") + std::string(1, '\0') + ".old";
+  const std::string source = folder_.write("p1.txt", "text");
 
   EXPECT_EQ(errorConverting(source), "不正なファイル名です");
-  EXPECT_FALSE(folder.exists("p1.html"));
-  EXPECT_TRUE(processedFiles.empty());
+  EXPECT_FALSE(folder_.exists("p1.html"));
+  EXPECT_TRUE(processedFiles_.empty());
 }
 
 }  // namespace

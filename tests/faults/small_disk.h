@@ -45,10 +45,10 @@ class SmallDisk {
     const std::string filler = folder_.file(".filler");
     const int fd = open(filler.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (fd < 0) throw std::runtime_error("cannot create " + filler);
-    static const std::string chunk(64 * 1024, 'f');
-    std::size_t chunkSize = chunk.size();
+    static const std::string kChunk(64 * 1024, 'f');
+    std::size_t chunkSize = kChunk.size();
     while (chunkSize > 0) {
-      if (write(fd, chunk.data(), chunkSize) < 0) chunkSize /= 2;
+      if (write(fd, kChunk.data(), chunkSize) < 0) chunkSize /= 2;
     }
     struct stat filled;
     fstat(fd, &filled);

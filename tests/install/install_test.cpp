@@ -48,31 +48,31 @@ std::pair<int, int> PngSize(const std::string& path) {
 class InstallTest : public ::testing::Test {
  protected:
   InstallTest() {
-    home.write(".local/bin/other-tool", "#!/bin/sh\n");
-    home.write(".local/share/applications/other.desktop", "[Desktop Entry]\n");
+    home_.write(".local/bin/other-tool", "#!/bin/sh\n");
+    home_.write(".local/share/applications/other.desktop", "[Desktop Entry]\n");
   }
 
   ProgramResult runFromHome(const std::string& program,
                             const std::vector<std::string>& arguments) const {
-    return RunProgram(program, arguments, home.path(), "", "", {{"HOME", home.path()}});
+    return RunProgram(program, arguments, home_.path(), "", "", {{"HOME", home_.path()}});
   }
   void install() const {
     const ProgramResult result =
-        runFromHome("cmake", {"--install", FOLIMOR_BUILD_DIR, "--prefix", prefix});
+        runFromHome("cmake", {"--install", FOLIMOR_BUILD_DIR, "--prefix", prefix_});
     ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
   }
   void uninstall() const {
     const ProgramResult result = runFromHome(FOLIMOR_SOURCE_DIR "/scripts/uninstall.sh", {});
     ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
   }
-  std::string installed(const std::string& name) const { return prefix + "/" + name; }
+  std::string installed(const std::string& name) const { return prefix_ + "/" + name; }
 
-  testing::TempFolder home;
-  const std::string prefix = home.file(".local");
+  testing::TempFolder home_;
+  const std::string prefix_ = home_.file(".local");
 };
 
 TEST_F(InstallTest, PutsEveryFileWhereSaidAndUninstallRemovesExactlyThose) {
-  const std::set<std::string> before = Tree(home.path());
+  const std::set<std::string> before = Tree(home_.path());
 
   install();
 
@@ -88,9 +88,9 @@ TEST_F(InstallTest, PutsEveryFileWhereSaidAndUninstallRemovesExactlyThose) {
     const std::string folder =
         ".local/share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size);
     expected.insert({folder, folder + "/apps", folder + "/apps/folimor.png"});
-    EXPECT_EQ(PngSize(home.file(folder + "/apps/folimor.png")), std::make_pair(size, size));
+    EXPECT_EQ(PngSize(home_.file(folder + "/apps/folimor.png")), std::make_pair(size, size));
   }
-  EXPECT_EQ(Tree(home.path()), expected);
+  EXPECT_EQ(Tree(home_.path()), expected);
 
   EXPECT_EQ(fs::read_symlink(installed("bin/folimor")), "../lib/folimor/folimor");
   EXPECT_NE(fs::status(installed("lib/folimor/folimor")).permissions() & fs::perms::owner_exec,
@@ -102,7 +102,7 @@ TEST_F(InstallTest, PutsEveryFileWhereSaidAndUninstallRemovesExactlyThose) {
 
   uninstall();
 
-  EXPECT_EQ(Tree(home.path()), before);
+  EXPECT_EQ(Tree(home_.path()), before);
 }
 
 // Started through the link, the program still finds its own folder: the preferences beside it,
@@ -130,7 +130,7 @@ TEST_F(InstallTest, TheLinkRunsTheProgramInItsOwnFolder) {
 // the preferences, a settings file of their own and the starter settings file once they have
 // saved over it.  The untouched starter template is still the installation's to renew and remove.
 TEST_F(InstallTest, TheUsersOwnFilesSurviveReinstallingAndUninstalling) {
-  const std::set<std::string> before = Tree(home.path());
+  const std::set<std::string> before = Tree(home_.path());
   install();
   const std::map<std::string, std::string> usersFiles = {
       {"lib/folimor/default.wqz", "[Pattern]\r\nModelFile=mine.html\r\n"},
@@ -147,7 +147,7 @@ TEST_F(InstallTest, TheUsersOwnFilesSurviveReinstallingAndUninstalling) {
     expected.insert(".local/" + name);
     EXPECT_EQ(testing::ReadBytes(installed(name)), bytes) << name;
   }
-  EXPECT_EQ(Tree(home.path()), expected);
+  EXPECT_EQ(Tree(home_.path()), expected);
 }
 
 TEST_F(InstallTest, TheDesktopEntryIsValid) {

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "tests/platform/casefold_disk.h"
-#include "tests/support/current_folder.h"
+#include "tests/support/scoped_current_folder.h"
 #include "tests/support/temp_folder.h"
 
 namespace folimor {
@@ -18,13 +18,13 @@ using testing::TempFolder;
 class DirectoryLookupTest : public ::testing::Test {
  protected:
   DirectoryLookupTest() {
-    folder.write("Chapter01.txt", "");
-    std::filesystem::create_directory(folder.file("Novels 2006"));
-    symlink("nowhere", folder.file("dangling").c_str());
+    folder_.write("Chapter01.txt", "");
+    std::filesystem::create_directory(folder_.file("Novels 2006"));
+    symlink("nowhere", folder_.file("dangling").c_str());
   }
 
-  TempFolder folder;
-  CachingDirectoryLookup lookup;
+  TempFolder folder_;
+  CachingDirectoryLookup lookup_;
 };
 
 TEST_F(DirectoryLookupTest, GivesStoredNamesOfEntriesThatExist) {
@@ -40,27 +40,27 @@ TEST_F(DirectoryLookupTest, GivesStoredNamesOfEntriesThatExist) {
       {"", none},
   };
   for (const auto& [name, stored] : cases) {
-    EXPECT_EQ(lookup.storedName(folder.prefix(), name), stored) << name;
+    EXPECT_EQ(lookup_.storedName(folder_.prefix(), name), stored) << name;
   }
-  EXPECT_EQ(lookup.storedName(folder.file("missing/"), "Chapter01.txt"), none);
+  EXPECT_EQ(lookup_.storedName(folder_.file("missing/"), "Chapter01.txt"), none);
 }
 
 TEST_F(DirectoryLookupTest, FindsAnEntryMadeAfterTheFolderWasRead) {
-  ASSERT_EQ(lookup.storedName(folder.prefix(), "Chapter01.txt"), "Chapter01.txt");
-  folder.write("Chapter02.txt", "");
-  EXPECT_EQ(lookup.storedName(folder.prefix(), "Chapter02.txt"), "Chapter02.txt");
+  ASSERT_EQ(lookup_.storedName(folder_.prefix(), "Chapter01.txt"), "Chapter01.txt");
+  folder_.write("Chapter02.txt", "");
+  EXPECT_EQ(lookup_.storedName(folder_.prefix(), "Chapter02.txt"), "Chapter02.txt");
 }
 
 TEST_F(DirectoryLookupTest, AnEntryRenamedAfterTheFolderWasReadKeepsItsNewName) {
-  ASSERT_EQ(lookup.storedName(folder.prefix(), "Chapter01.txt"), "Chapter01.txt");
-  std::filesystem::rename(folder.file("Chapter01.txt"), folder.file("Chapter07.txt"));
-  EXPECT_EQ(lookup.storedName(folder.prefix(), "Chapter07.txt"), "Chapter07.txt");
+  ASSERT_EQ(lookup_.storedName(folder_.prefix(), "Chapter01.txt"), "Chapter01.txt");
+  std::filesystem::rename(folder_.file("Chapter01.txt"), folder_.file("Chapter07.txt"));
+  EXPECT_EQ(lookup_.storedName(folder_.prefix(), "Chapter07.txt"), "Chapter07.txt");
 }
 
 TEST_F(DirectoryLookupTest, AnEmptyFolderMeansTheCurrentFolder) {
-  const testing::CurrentFolder inFolder(folder.prefix());
-  EXPECT_EQ(lookup.storedName("", "Chapter01.txt"), "Chapter01.txt");
-  EXPECT_EQ(lookup.storedName("", "missing.txt"), std::nullopt);
+  const testing::ScopedCurrentFolder inFolder(folder_.prefix());
+  EXPECT_EQ(lookup_.storedName("", "Chapter01.txt"), "Chapter01.txt");
+  EXPECT_EQ(lookup_.storedName("", "missing.txt"), std::nullopt);
 }
 
 // On a folder that folds letter case, any spelling finds the entry, and the lookup gives the

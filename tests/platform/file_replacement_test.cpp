@@ -27,83 +27,83 @@ mode_t PermissionBits(const std::string& path) {
 class FileReplacementTest : public ::testing::Test {
  protected:
   using Names = std::set<std::string>;
-  testing::TempFolder folder;
+  testing::TempFolder folder_;
 };
 
 TEST_F(FileReplacementTest, NewFileGetsTheModeTheUmaskLeaves) {
   for (const mode_t mask : {022, 027, 077}) {
     const testing::Umask umask(static_cast<mode_t>(mask));
-    const std::string page = folder.file("page" + std::to_string(mask) + ".html");
+    const std::string page = folder_.file("page" + std::to_string(mask) + ".html");
     ASSERT_TRUE(ReplaceFileContents(page, "<p>").ok());
     EXPECT_EQ(ReadBytes(page), "<p>");
     EXPECT_EQ(PermissionBits(page), 0666 & ~mask) << mask;
   }
-  EXPECT_EQ(folder.entries(), (Names{"page18.html", "page23.html", "page63.html"}));
+  EXPECT_EQ(folder_.entries(), (Names{"page18.html", "page23.html", "page63.html"}));
 }
 
 TEST_F(FileReplacementTest, ExistingFileKeepsItsModeAndGetsTheNewBytesOnly) {
   const testing::Umask umask(022);
-  const std::string page = folder.write("page.html", "old contents, longer than the new");
+  const std::string page = folder_.write("page.html", "old contents, longer than the new");
   chmod(page.c_str(), 0640);
   ASSERT_TRUE(ReplaceFileContents(page, "new").ok());
   EXPECT_EQ(ReadBytes(page), "new");
   EXPECT_EQ(PermissionBits(page), 0640u);
   ASSERT_TRUE(ReplaceFileContents(page, "").ok());
   EXPECT_EQ(std::filesystem::file_size(page), 0u);
-  EXPECT_EQ(folder.entries(), Names{"page.html"});
+  EXPECT_EQ(folder_.entries(), Names{"page.html"});
 }
 
 TEST_F(FileReplacementTest, ReplacesWhatSymbolicLinksPointTo) {
-  folder.write("real.html", "old");
-  symlink("real.html", folder.file("link.html").c_str());
-  symlink(folder.file("link.html").c_str(), folder.file("chain.html").c_str());
-  symlink("made.html", folder.file("dangling.html").c_str());
+  folder_.write("real.html", "old");
+  symlink("real.html", folder_.file("link.html").c_str());
+  symlink(folder_.file("link.html").c_str(), folder_.file("chain.html").c_str());
+  symlink("made.html", folder_.file("dangling.html").c_str());
 
-  ASSERT_TRUE(ReplaceFileContents(folder.file("chain.html"), "through two links").ok());
-  ASSERT_TRUE(ReplaceFileContents(folder.file("dangling.html"), "made").ok());
+  ASSERT_TRUE(ReplaceFileContents(folder_.file("chain.html"), "through two links").ok());
+  ASSERT_TRUE(ReplaceFileContents(folder_.file("dangling.html"), "made").ok());
 
-  EXPECT_TRUE(std::filesystem::is_symlink(folder.file("link.html")));
-  EXPECT_TRUE(std::filesystem::is_symlink(folder.file("chain.html")));
-  EXPECT_EQ(ReadBytes(folder.file("real.html")), "through two links");
-  EXPECT_EQ(ReadBytes(folder.file("made.html")), "made");
+  EXPECT_TRUE(std::filesystem::is_symlink(folder_.file("link.html")));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder_.file("chain.html")));
+  EXPECT_EQ(ReadBytes(folder_.file("real.html")), "through two links");
+  EXPECT_EQ(ReadBytes(folder_.file("made.html")), "made");
 }
 
 TEST_F(FileReplacementTest, FailuresToCreateLeaveEverythingAsItWas) {
-  std::filesystem::create_directory(folder.file("page.html"));
-  folder.write("page.html/inside.txt", "kept");
+  std::filesystem::create_directory(folder_.file("page.html"));
+  folder_.write("page.html/inside.txt", "kept");
   // Writing into a pipe would block until a reader came; renaming over it would replace it.
-  mkfifo(folder.file("pipe.html").c_str(), 0666);
+  mkfifo(folder_.file("pipe.html").c_str(), 0666);
   const std::pair<std::string, int> cases[] = {
-      {folder.file("page.html"), EISDIR},
-      {folder.file("pipe.html"), EACCES},
-      {folder.file("missing/page.html"), ENOENT},
-      {folder.file("page.html/inside.txt/x.html"), ENOTDIR},
+      {folder_.file("page.html"), EISDIR},
+      {folder_.file("pipe.html"), EACCES},
+      {folder_.file("missing/page.html"), ENOENT},
+      {folder_.file("page.html/inside.txt/x.html"), ENOTDIR},
   };
   for (const auto& [path, posixErrno] : cases) {
     const WriteResult result = ReplaceFileContents(path, "new");
     EXPECT_EQ(result.failure, WriteFailure::Create) << path;
     EXPECT_EQ(result.posixErrno, posixErrno) << path;
   }
-  EXPECT_EQ(ReadBytes(folder.file("page.html/inside.txt")), "kept");
-  EXPECT_EQ(folder.entries(), (Names{"page.html", "pipe.html"}));
+  EXPECT_EQ(ReadBytes(folder_.file("page.html/inside.txt")), "kept");
+  EXPECT_EQ(folder_.entries(), (Names{"page.html", "pipe.html"}));
 }
 
 TEST_F(FileReplacementTest, WhereNoNewFileMayBeMadeTheOldOneIsRewritten) {
-  const std::string page = folder.write("page.html", "old contents, longer than the new");
+  const std::string page = folder_.write("page.html", "old contents, longer than the new");
   chmod(page.c_str(), 0604);
   WriteResult rewritten;
   WriteResult created;
   {
-    const testing::NoNewFilesIn noNewFiles(folder.prefix());
+    const testing::NoNewFilesIn noNewFiles(folder_.prefix());
     if (!noNewFiles.active()) GTEST_SKIP() << "this file system keeps no folder from changing";
     rewritten = ReplaceFileContents(page, "new");
-    created = ReplaceFileContents(folder.file("other.html"), "new");
+    created = ReplaceFileContents(folder_.file("other.html"), "new");
   }
   EXPECT_TRUE(rewritten.ok());
   EXPECT_EQ(ReadBytes(page), "new");
   EXPECT_EQ(PermissionBits(page), 0604u);
   EXPECT_EQ(created.failure, WriteFailure::Create);
-  EXPECT_EQ(folder.entries(), Names{"page.html"});
+  EXPECT_EQ(folder_.entries(), Names{"page.html"});
 }
 
 // A write that cannot finish keeps the old bytes, whether the page is replaced through a new
@@ -114,11 +114,11 @@ TEST_F(FileReplacementTest, AWriteThatCannotFinishKeepsTheOldBytes) {
   std::string notRun;
   for (const bool inPlace : {false, true}) {
     SCOPED_TRACE(inPlace ? "rewritten in place" : "replaced through a new file");
-    const std::string page = folder.write("page.html", old);
+    const std::string page = folder_.write("page.html", old);
     WriteResult result;
     {
       std::optional<testing::NoNewFilesIn> noNewFiles;
-      if (inPlace && !noNewFiles.emplace(folder.prefix()).active()) {
+      if (inPlace && !noNewFiles.emplace(folder_.prefix()).active()) {
         notRun = "this file system keeps no folder from changing";
         continue;
       }
@@ -128,14 +128,14 @@ TEST_F(FileReplacementTest, AWriteThatCannotFinishKeepsTheOldBytes) {
     EXPECT_EQ(result.failure, WriteFailure::Write);
     EXPECT_EQ(result.posixErrno, EFBIG);
     EXPECT_EQ(ReadBytes(page), old);
-    EXPECT_EQ(folder.entries(), Names{"page.html"});
+    EXPECT_EQ(folder_.entries(), Names{"page.html"});
   }
   if (!notRun.empty()) GTEST_SKIP() << "the rewrite in place did not run: " << notRun;
 }
 
 TEST_F(FileReplacementTest, AFileWithoutWritePermissionIsNotReplaced) {
   if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
-  const std::string page = folder.write("page.html", "protected");
+  const std::string page = folder_.write("page.html", "protected");
   chmod(page.c_str(), 0444);
   const WriteResult result = ReplaceFileContents(page, "new");
   EXPECT_EQ(result.failure, WriteFailure::Create);

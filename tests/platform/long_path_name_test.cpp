@@ -17,13 +17,13 @@ class FakeDirectoryLookup : public DirectoryLookup {
 
   std::optional<std::string> storedName(const std::string& folder,
                                         const std::string& name) override {
-    asked.push_back(folder + "|" + name);
+    asked_.push_back(folder + "|" + name);
     const auto entry = entries_.find(folder + name);
     if (entry == entries_.end()) return std::nullopt;
     return entry->second;
   }
 
-  std::vector<std::string> asked;
+  std::vector<std::string> asked_;
 
  private:
   std::map<std::string, std::string> entries_;
@@ -73,9 +73,9 @@ TEST(LongPathNameTest, LooksUpEachComponentOnceFromTheRootOutwards) {
   FakeDirectoryLookup lookup({});
   ExpandLongPathName("\\\\server\\share\\dir\\a.txt", PathSyntax(PathSyntax::Style::Windows, utf8),
                      lookup);
-  EXPECT_EQ(lookup.asked, (std::vector<std::string>{"\\\\|server", "\\\\server\\|share",
-                                                    "\\\\server\\share\\|dir",
-                                                    "\\\\server\\share\\dir\\|a.txt"}));
+  EXPECT_EQ(lookup.asked_, (std::vector<std::string>{"\\\\|server", "\\\\server\\|share",
+                                                     "\\\\server\\share\\|dir",
+                                                     "\\\\server\\share\\dir\\|a.txt"}));
   FakeDirectoryLookup posixLookup({{"//srv", std::string("SRV")}});
   EXPECT_EQ(ExpandLongPathName("//srv/a.txt", PathSyntax::native(utf8), posixLookup),
             "//SRV/a.txt");

@@ -5,11 +5,11 @@
 namespace folimor {
 namespace {
 
-const CodePage utf8("UTF-8");
-const CodePage cp932("CP932");
-const PathSyntax posix(PathSyntax::Style::Posix, utf8);
-const PathSyntax windows(PathSyntax::Style::Windows, utf8);
-const PathSyntax windowsCp932(PathSyntax::Style::Windows, cp932);
+const CodePage kUtf8("UTF-8");
+const CodePage kCp932("CP932");
+const PathSyntax kPosix(PathSyntax::Style::Posix, kUtf8);
+const PathSyntax kWindows(PathSyntax::Style::Windows, kUtf8);
+const PathSyntax kWindowsCp932(PathSyntax::Style::Windows, kCp932);
 
 // "表" in CP932: its second byte is the byte of a backslash.
 const std::string kHyou = "\x95\x5C";
@@ -19,19 +19,19 @@ TEST(PathSyntaxTest, SplitsAtTheLastWholeDelimiter) {
     const PathSyntax& syntax;
     std::string path, folder, file;
   } cases[] = {
-      {posix, "/books/novel/ch01.txt", "/books/novel/", "ch01.txt"},
-      {posix, "ch01.txt", "", "ch01.txt"},
-      {posix, "/", "/", ""},
-      {posix, "books/", "books/", ""},
-      {posix, "C:\\a:b.txt", "", "C:\\a:b.txt"},
-      {windows, "C:\\Novel\\ch01.txt", "C:\\Novel\\", "ch01.txt"},
-      {windows, "C:ch01.txt", "C:", "ch01.txt"},
-      {windows, "\\\\server\\share", "\\\\server\\", "share"},
-      {windows, "a/b.txt", "", "a/b.txt"},
-      {windowsCp932, "C:\\" + kHyou, "C:\\", kHyou},
-      {windowsCp932, "C:\\" + kHyou + "\\a.txt", "C:\\" + kHyou + "\\", "a.txt"},
+      {kPosix, "/books/novel/ch01.txt", "/books/novel/", "ch01.txt"},
+      {kPosix, "ch01.txt", "", "ch01.txt"},
+      {kPosix, "/", "/", ""},
+      {kPosix, "books/", "books/", ""},
+      {kPosix, "C:\\a:b.txt", "", "C:\\a:b.txt"},
+      {kWindows, "C:\\Novel\\ch01.txt", "C:\\Novel\\", "ch01.txt"},
+      {kWindows, "C:ch01.txt", "C:", "ch01.txt"},
+      {kWindows, "\\\\server\\share", "\\\\server\\", "share"},
+      {kWindows, "a/b.txt", "", "a/b.txt"},
+      {kWindowsCp932, "C:\\" + kHyou, "C:\\", kHyou},
+      {kWindowsCp932, "C:\\" + kHyou + "\\a.txt", "C:\\" + kHyou + "\\", "a.txt"},
       // Not a double-byte character in UTF-8: the byte 5C is a backslash there.
-      {windows, "C:\\" + kHyou, "C:\\" + kHyou, ""},
+      {kWindows, "C:\\" + kHyou, "C:\\" + kHyou, ""},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.syntax.folderPart(c.path), c.folder) << c.path;
@@ -62,24 +62,24 @@ TEST(PathSyntaxTest, KnowsTheRootsOfEachStyle) {
     std::string folder;
     bool isRoot;
   } cases[] = {
-      {posix, "/", true},         {posix, "//", true},        {posix, "///", false},
-      {posix, "/a/", false},      {posix, "", false},         {posix, "\\", false},
-      {windows, "C:", true},      {windows, "c:\\", true},    {windows, "\\", true},
-      {windows, "\\\\", true},    {windows, "C:\\\\", false}, {windows, "1:", false},
-      {windows, "\\\\\\", false}, {windows, "/", false},      {windows, "C:\\a\\", false},
+      {kPosix, "/", true},         {kPosix, "//", true},        {kPosix, "///", false},
+      {kPosix, "/a/", false},      {kPosix, "", false},         {kPosix, "\\", false},
+      {kWindows, "C:", true},      {kWindows, "c:\\", true},    {kWindows, "\\", true},
+      {kWindows, "\\\\", true},    {kWindows, "C:\\\\", false}, {kWindows, "1:", false},
+      {kWindows, "\\\\\\", false}, {kWindows, "/", false},      {kWindows, "C:\\a\\", false},
   };
   for (const auto& c : cases) EXPECT_EQ(c.syntax.isRoot(c.folder), c.isRoot) << c.folder;
 }
 
 TEST(PathSyntaxTest, EndsWithSeparatorOnlyForAWholeSeparatorCharacter) {
-  EXPECT_TRUE(windows.endsWithSeparator("C:\\"));
-  EXPECT_FALSE(windows.endsWithSeparator("C:"));
-  EXPECT_FALSE(windows.endsWithSeparator(""));
-  EXPECT_TRUE(windows.endsWithSeparator("C:\\" + kHyou));
-  EXPECT_FALSE(windowsCp932.endsWithSeparator("C:\\" + kHyou));
-  EXPECT_TRUE(windowsCp932.endsWithSeparator("C:\\" + kHyou + "\\"));
-  EXPECT_TRUE(posix.endsWithSeparator("/a/"));
-  EXPECT_FALSE(posix.endsWithSeparator("C:\\"));
+  EXPECT_TRUE(kWindows.endsWithSeparator("C:\\"));
+  EXPECT_FALSE(kWindows.endsWithSeparator("C:"));
+  EXPECT_FALSE(kWindows.endsWithSeparator(""));
+  EXPECT_TRUE(kWindows.endsWithSeparator("C:\\" + kHyou));
+  EXPECT_FALSE(kWindowsCp932.endsWithSeparator("C:\\" + kHyou));
+  EXPECT_TRUE(kWindowsCp932.endsWithSeparator("C:\\" + kHyou + "\\"));
+  EXPECT_TRUE(kPosix.endsWithSeparator("/a/"));
+  EXPECT_FALSE(kPosix.endsWithSeparator("C:\\"));
 }
 
 // A three-byte EUC-JP character ends before the backslash; the second byte of a GB18030
@@ -102,15 +102,15 @@ TEST(PathSyntaxTest, GivesTheFolderOfAPathKeepingRootSeparators) {
     const PathSyntax& syntax;
     std::string path, folder;
   } cases[] = {
-      {posix, "/a.html", "/"},
-      {posix, "//a.html", "//"},
-      {posix, "/books/a.html", "/books"},
-      {posix, "a.html", ""},
-      {windows, "C:\\a.html", "C:\\"},
-      {windows, "C:\\Novel\\a.html", "C:\\Novel"},
-      {windows, "C:a.html", "C:"},
-      {windows, "\\a.html", "\\"},
-      {windowsCp932, "C:\\" + kHyou + "\\a.html", "C:\\" + kHyou},
+      {kPosix, "/a.html", "/"},
+      {kPosix, "//a.html", "//"},
+      {kPosix, "/books/a.html", "/books"},
+      {kPosix, "a.html", ""},
+      {kWindows, "C:\\a.html", "C:\\"},
+      {kWindows, "C:\\Novel\\a.html", "C:\\Novel"},
+      {kWindows, "C:a.html", "C:"},
+      {kWindows, "\\a.html", "\\"},
+      {kWindowsCp932, "C:\\" + kHyou + "\\a.html", "C:\\" + kHyou},
   };
   for (const auto& c : cases) EXPECT_EQ(c.syntax.folderOf(c.path), c.folder) << c.path;
 }
@@ -120,12 +120,12 @@ TEST(PathSyntaxTest, ReplacesOrAddsTheExtensionOfTheFileName) {
     const PathSyntax& syntax;
     std::string path, withHtml;
   } cases[] = {
-      {posix, "/books/ch01.txt", "/books/ch01.html"},
-      {posix, "/books.d/folimor", "/books.d/folimor.html"},
-      {posix, "ch01.TXT", "ch01.html"},
-      {posix, "/books/", "/books/.html"},
-      {windows, "C:\\v.1\\ch01.txt", "C:\\v.1\\ch01.html"},
-      {windows, "C:ch", "C:ch.html"},
+      {kPosix, "/books/ch01.txt", "/books/ch01.html"},
+      {kPosix, "/books.d/folimor", "/books.d/folimor.html"},
+      {kPosix, "ch01.TXT", "ch01.html"},
+      {kPosix, "/books/", "/books/.html"},
+      {kWindows, "C:\\v.1\\ch01.txt", "C:\\v.1\\ch01.html"},
+      {kWindows, "C:ch", "C:ch.html"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.syntax.withExtension(c.path, ".html"), c.withHtml);
 }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/file_replacement.h"
-#include "tests/support/current_folder.h"
+#include "tests/support/scoped_current_folder.h"
 #include "tests/support/temp_folder.h"
 
 namespace folimor {
@@ -29,59 +29,59 @@ pid_t EndedProcess() {
 
 class ReplacementBatchTest : public ::testing::Test {
  protected:
-  testing::TempFolder folder;
+  testing::TempFolder folder_;
 };
 
 TEST_F(ReplacementBatchTest, FilesWaitBesideTheirTargetsUntilCommitPutsThemInPlaceInOrder) {
-  folder.write("a.html", "old a");
+  folder_.write("a.html", "old a");
   ReplacementBatch batch;
-  ASSERT_TRUE(batch.stage(folder.file("a.html"), Bytes("new a")).ok());
-  ASSERT_TRUE(batch.stage(folder.file("b.html"), Bytes("first b")).ok());
-  ASSERT_TRUE(batch.stage(folder.file("b.html"), Bytes("second b")).ok());
-  EXPECT_EQ(folder.read("a.html"), "old a");
-  EXPECT_FALSE(folder.exists("b.html"));
-  EXPECT_EQ(folder.entries().size(), 4u);
+  ASSERT_TRUE(batch.stage(folder_.file("a.html"), Bytes("new a")).ok());
+  ASSERT_TRUE(batch.stage(folder_.file("b.html"), Bytes("first b")).ok());
+  ASSERT_TRUE(batch.stage(folder_.file("b.html"), Bytes("second b")).ok());
+  EXPECT_EQ(folder_.read("a.html"), "old a");
+  EXPECT_FALSE(folder_.exists("b.html"));
+  EXPECT_EQ(folder_.entries().size(), 4u);
 
   EXPECT_TRUE(batch.commit().ok());
-  EXPECT_EQ(folder.read("a.html"), "new a");
-  EXPECT_EQ(folder.read("b.html"), "second b");
-  EXPECT_EQ(folder.entries(), (Names{"a.html", "b.html"}));
+  EXPECT_EQ(folder_.read("a.html"), "new a");
+  EXPECT_EQ(folder_.read("b.html"), "second b");
+  EXPECT_EQ(folder_.entries(), (Names{"a.html", "b.html"}));
   EXPECT_TRUE(batch.commit().ok());
 }
 
 TEST_F(ReplacementBatchTest, AFailedRenameKeepsTheFilesBeforeItAndDropsTheRest) {
-  for (const char* name : {"a.html", "b.html", "c.html"}) folder.write(name, "old");
+  for (const char* name : {"a.html", "b.html", "c.html"}) folder_.write(name, "old");
   ReplacementBatch batch;
   for (const char* name : {"a.html", "b.html", "c.html"}) {
-    ASSERT_TRUE(batch.stage(folder.file(name), Bytes("new")).ok());
+    ASSERT_TRUE(batch.stage(folder_.file(name), Bytes("new")).ok());
   }
   // b.html turns into a folder that holds a file, which no rename may replace.
-  std::filesystem::remove(folder.file("b.html"));
-  folder.write("b.html/kept", "x");
+  std::filesystem::remove(folder_.file("b.html"));
+  folder_.write("b.html/kept", "x");
 
   const CommitResult result = batch.commit();
   EXPECT_EQ(result.failure, WriteFailure::Create);
-  EXPECT_EQ(result.path, folder.file("b.html"));
-  EXPECT_EQ(folder.read("a.html"), "new");
-  EXPECT_EQ(folder.read("c.html"), "old");
-  EXPECT_EQ(folder.entries(), (Names{"a.html", "b.html", "c.html"}));
+  EXPECT_EQ(result.path, folder_.file("b.html"));
+  EXPECT_EQ(folder_.read("a.html"), "new");
+  EXPECT_EQ(folder_.read("c.html"), "old");
+  EXPECT_EQ(folder_.entries(), (Names{"a.html", "b.html", "c.html"}));
 }
 
 TEST_F(ReplacementBatchTest, WhatWasNeverCommittedLeavesNoTrace) {
-  folder.write("a.html", "old");
+  folder_.write("a.html", "old");
   {
     ReplacementBatch batch;
-    ASSERT_TRUE(batch.stage(folder.file("a.html"), Bytes("new")).ok());
-    ASSERT_TRUE(batch.stage(folder.file("b.html"), Bytes("new")).ok());
-    EXPECT_THROW(batch.stage(folder.file("c.html"),
+    ASSERT_TRUE(batch.stage(folder_.file("a.html"), Bytes("new")).ok());
+    ASSERT_TRUE(batch.stage(folder_.file("b.html"), Bytes("new")).ok());
+    EXPECT_THROW(batch.stage(folder_.file("c.html"),
                              [](ContentSink& sink) {
                                sink.put("half");
                                throw std::bad_alloc();
                              }),
                  std::bad_alloc);
   }
-  EXPECT_EQ(folder.read("a.html"), "old");
-  EXPECT_EQ(folder.entries(), Names{"a.html"});
+  EXPECT_EQ(folder_.read("a.html"), "old");
+  EXPECT_EQ(folder_.entries(), Names{"a.html"});
 }
 
 TEST_F(ReplacementBatchTest, WritingATargetRemovesWhatAnEndedProcessLeftBesideIt) {
@@ -91,29 +91,29 @@ TEST_F(ReplacementBatchTest, WritingATargetRemovesWhatAnEndedProcessLeftBesideIt
   const Names kept = {".a.html." + running + "-0123abcd.tmp",  // its process still runs
                       ".b.html." + ended + "-0123abcd.tmp",    // another target's
                       ".a.html.tmp", "a.html." + ended + "-0123abcd.tmp"};
-  folder.write(endedLeftover, "left by a killed run");
-  for (const std::string& name : kept) folder.write(name, "not ours to remove");
+  folder_.write(endedLeftover, "left by a killed run");
+  for (const std::string& name : kept) folder_.write(name, "not ours to remove");
 
-  ASSERT_TRUE(ReplaceFileContents(folder.file("a.html"), "new").ok());
+  ASSERT_TRUE(ReplaceFileContents(folder_.file("a.html"), "new").ok());
 
   Names expected = kept;
   expected.insert("a.html");
-  EXPECT_EQ(folder.entries(), expected);
+  EXPECT_EQ(folder_.entries(), expected);
 }
 
 TEST_F(ReplacementBatchTest, KnowsItsTargetsUnderAnyNameThatLeadsToThem) {
-  std::filesystem::create_directory(folder.file("book"));
-  symlink(folder.file("book/page.html").c_str(), folder.file("link.html").c_str());
-  const testing::CurrentFolder inFolder(folder.path());
+  std::filesystem::create_directory(folder_.file("book"));
+  symlink(folder_.file("book/page.html").c_str(), folder_.file("link.html").c_str());
+  const testing::ScopedCurrentFolder inFolder(folder_.path());
   ReplacementBatch batch;
   EXPECT_FALSE(batch.holds("book/page.html"));
-  ASSERT_TRUE(batch.stage(folder.file("link.html"), Bytes("new")).ok());
+  ASSERT_TRUE(batch.stage(folder_.file("link.html"), Bytes("new")).ok());
   EXPECT_TRUE(batch.holds("book/page.html"));
-  EXPECT_TRUE(batch.holds(folder.file("book/../link.html")));
+  EXPECT_TRUE(batch.holds(folder_.file("book/../link.html")));
   EXPECT_FALSE(batch.holds("book/other.html"));
   ASSERT_TRUE(batch.commit().ok());
   EXPECT_FALSE(batch.holds("book/page.html"));
-  EXPECT_EQ(folder.read("book/page.html"), "new");
+  EXPECT_EQ(folder_.read("book/page.html"), "new");
 }
 
 }  // namespace

@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/current_folder.h"
 #include "tests/support/error_message.h"
 #include "tests/support/fake_preference_controls.h"
+#include "tests/support/scoped_current_folder.h"
 #include "tests/support/special_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace folimor {
 namespace {
 
-using testing::CurrentFolder;
 using testing::ErrorMessage;
 using testing::FakePreferenceControls;
+using testing::ScopedCurrentFolder;
 
 class PreferencesTest : public ::testing::Test {
  protected:
@@ -60,7 +60,7 @@ TEST_F(PreferencesTest, ThePreferencesFileIsTheProgramPathWithIni) {
 
 TEST_F(PreferencesTest, WithoutAFileTheDefaultsComeFromTheCurrentFolder) {
   const std::string current = std::filesystem::canonical(folder_.path());
-  const CurrentFolder inFolder(folder_.path());
+  const ScopedCurrentFolder inFolder(folder_.path());
   ReadPreferences(folder_.file("conv"), syntax_, paths_, controls_);
   EXPECT_EQ(paths_.IniFileName, folder_.file("conv.ini"));
   EXPECT_EQ(paths_.ModelFileDir, current);
@@ -78,7 +78,7 @@ TEST_F(PreferencesTest, APreferencesFileThatIsNoRegularFileReadsAsMissing) {
   testing::MakeFifo(folder_.file("fifo.ini"));
   std::filesystem::create_directory(folder_.file("folder.ini"));
   const std::string current = std::filesystem::canonical(folder_.path());
-  const CurrentFolder inFolder(folder_.path());
+  const ScopedCurrentFolder inFolder(folder_.path());
   for (const char* program : {"fifo", "folder"}) {
     SCOPED_TRACE(program);
     FakePreferenceControls controls;
@@ -91,7 +91,7 @@ TEST_F(PreferencesTest, APreferencesFileThatIsNoRegularFileReadsAsMissing) {
 
 TEST_F(PreferencesTest, AtTheRootTheDefaultSettingsFileIsRootSlashDefault) {
   ASSERT_FALSE(std::filesystem::exists("/conv.ini"));
-  const CurrentFolder atRoot("/");
+  const ScopedCurrentFolder atRoot("/");
   ReadPreferences("/conv", syntax_, paths_, controls_);
   EXPECT_EQ(paths_.IniFileName, "/conv.ini");
   EXPECT_EQ(paths_.ModelFileDir, "/");
@@ -102,7 +102,7 @@ TEST_F(PreferencesTest, AtTheRootTheDefaultSettingsFileIsRootSlashDefault) {
 TEST_F(PreferencesTest, WhenTheCurrentFolderIsGoneTheDefaultsComeFromTheProgramsFolder) {
   const std::string gone = folder_.file("gone");
   std::filesystem::create_directory(gone);
-  const CurrentFolder inGone(gone);
+  const ScopedCurrentFolder inGone(gone);
   std::filesystem::remove(gone);
   ReadPreferences(folder_.file("conv"), syntax_, paths_, controls_);
   EXPECT_EQ(paths_.ModelFileDir, folder_.path());

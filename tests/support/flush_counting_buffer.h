@@ -7,11 +7,11 @@ namespace folimor::testing {
 // A string buffer that counts its flushes, so that text left in a stream's buffer shows.
 class FlushCountingBuffer : public std::stringbuf {
  public:
-  int flushes = 0;
+  int flushes_ = 0;
 
  protected:
   int sync() override {
-    ++flushes;
+    ++flushes_;
     return std::stringbuf::sync();
   }
 };

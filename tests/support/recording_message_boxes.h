@@ -21,16 +21,16 @@ class RecordingMessageBoxesFor : public Interface {
   };
 
   int ShowMessageBox(const std::string& text, MessageKind kind, int buttons) override {
-    boxes.push_back({text, kind, buttons});
-    if (answers.empty()) return (buttons & mbOK) ? mrOk : mrYes;
-    const int answer = answers.front();
-    answers.pop_front();
+    boxes_.push_back({text, kind, buttons});
+    if (answers_.empty()) return (buttons & mbOK) ? mrOk : mrYes;
+    const int answer = answers_.front();
+    answers_.pop_front();
     return answer;
   }
 
-  std::vector<Box> boxes;
+  std::vector<Box> boxes_;
   // Answers for the next boxes, in order.
-  std::deque<int> answers;
+  std::deque<int> answers_;
 };
 
 using RecordingMessageBoxes = RecordingMessageBoxesFor<MessageBoxes>;
