@@ -40,7 +40,7 @@ void TfmMain::lbPatternClick() {
   if (selected < 0) return;
   const TPattern& rule = patternList_.PatternAt(selected);
   setEditorText(edLabelName, patternList_.LabelAt(selected));
-  rgRep->setItemIndex(rule.Kind == pkLineText ? 0 : 1);
+  rgRep->setItemIndex(rule.Kind == PatternKind::LineText ? 0 : 1);
   udLine->setPosition(rule.Line);
   setEditorText(edText, rule.Text);
 }

@@ -46,8 +46,9 @@ void ConvertPage(benchmark::State& state, const std::string& source, const std::
   Collator collator(codePage, "ja_JP");
   TPatternList rules(collator);
   for (int i = 0; i < 10; ++i) {
-    rules.AddPattern("%T" + std::to_string(i) + "%", pkLineText, i + 1, "");
-    rules.AddPattern("%F" + std::to_string(i) + "%", pkFixedText, 1,
+    rules.AddPattern("%T" + std::to_string(i) + "%", static_cast<int>(PatternKind::LineText), i + 1,
+                     "");
+    rules.AddPattern("%F" + std::to_string(i) + "%", static_cast<int>(PatternKind::FixedText), 1,
                      "fixed text " + std::to_string(i));
   }
   const TConversionSettings settings{

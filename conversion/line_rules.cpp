@@ -6,7 +6,7 @@ LineRules::LineRules(const TPatternList& rules) {
   ruleForLine_.fill(-1);
   for (int index = rules.Count() - 1; index >= 0; --index) {
     const TPattern& rule = rules.PatternAt(index);
-    if (rule.Kind == pkLineText) ruleForLine_[rule.Line] = index;
+    if (rule.Kind == PatternKind::LineText) ruleForLine_[rule.Line] = index;
   }
   for (std::size_t line = ruleForLine_.size() - 1; line > 0 && lastRuledLine_ == 0; --line) {
     if (ruleForLine_[line] >= 0) lastRuledLine_ = line;

@@ -5,14 +5,15 @@
 
 namespace folimor {
 
-// How a rule's label is replaced.  Other values are kept, saved and loaded but never applied.
-enum : std::uint8_t { pkLineText = 0, pkFixedText = 1 };
+// How a rule's label is replaced, stored in settings files as its number.  A rule may hold any
+// other number a settings file gave it: such a rule is kept, saved and loaded but never applied.
+enum class PatternKind : std::uint8_t { LineText = 0, FixedText = 1 };
 
 // One label rule.  Its label is the key under which it stands in the rule list.
 struct TPattern {
-  std::uint8_t Kind = pkLineText;  // pkLineText: by source line Line; pkFixedText: by Text
-  std::uint8_t Line = 1;           // 1-based source line taken by a pkLineText rule
-  std::string Text;                // replacement of a pkFixedText rule
+  PatternKind Kind = PatternKind::LineText;  // LineText: by source line Line; FixedText: by Text
+  std::uint8_t Line = 1;                     // 1-based source line taken by a LineText rule
+  std::string Text;                          // replacement of a FixedText rule
 };
 
 }  // namespace folimor

@@ -13,7 +13,8 @@ namespace {
 
 std::unique_ptr<TPattern> MakePattern(int kind, int line, std::string text) {
   auto pattern = std::make_unique<TPattern>();
-  pattern->Kind = static_cast<std::uint8_t>(kind);
+  // The stored number is a byte, whatever number it was given.
+  pattern->Kind = static_cast<PatternKind>(static_cast<std::uint8_t>(kind));
   pattern->Line = static_cast<std::uint8_t>(line);
   pattern->Text = std::move(text);
   return pattern;

@@ -50,7 +50,7 @@ PageBody::TakenLines FillLineRules(SourceLines& lines, const TPatternList& rules
 void FillFixedTextRules(const TPatternList& rules, PageText& page) {
   for (int index = 0; index < rules.Count(); ++index) {
     const TPattern& rule = rules.PatternAt(index);
-    if (rule.Kind == pkFixedText) page.replaceLabel(rules.LabelAt(index), rule.Text);
+    if (rule.Kind == PatternKind::FixedText) page.replaceLabel(rules.LabelAt(index), rule.Text);
   }
 }
 

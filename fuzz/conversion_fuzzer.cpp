@@ -68,7 +68,8 @@ std::vector<ModelRule> RulesInListOrder(const TPatternList& list) {
   std::vector<ModelRule> rules;
   for (int index = 0; index < list.Count(); ++index) {
     const TPattern& pattern = list.PatternAt(index);
-    rules.push_back({list.LabelAt(index), pattern.Kind, pattern.Line, pattern.Text});
+    rules.push_back(
+        {list.LabelAt(index), static_cast<std::uint8_t>(pattern.Kind), pattern.Line, pattern.Text});
   }
   return rules;
 }

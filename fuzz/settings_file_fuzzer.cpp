@@ -30,9 +30,9 @@ void Change(FakeSettingsEditors& editors, std::string_view how) {
   if (what < 5) {
     editors.setFieldText(static_cast<SettingsField>(what), text);
   } else if (what == 5) {
-    editors.patternList().AddPattern(text, pkLineText, 1, "");
+    editors.patternList().AddPattern(text, static_cast<int>(PatternKind::LineText), 1, "");
   } else {
-    editors.patternList().AddPattern("%FIXED%", pkFixedText, 1, text);
+    editors.patternList().AddPattern("%FIXED%", static_cast<int>(PatternKind::FixedText), 1, text);
   }
 }
 

@@ -48,7 +48,7 @@ std::vector<std::string> EntriesOf(const TPatternList& list) {
   std::vector<std::string> entries;
   for (int index = 0; index < list.Count(); ++index) {
     const TPattern& pattern = list.PatternAt(index);
-    entries.push_back(std::to_string(pattern.Kind));
+    entries.push_back(std::to_string(static_cast<int>(pattern.Kind)));
     entries.push_back(std::to_string(pattern.Line));
     entries.push_back(pattern.Text);
   }

@@ -44,7 +44,8 @@ class WindowRuleEditingTest : public WindowTest {
     Rules rules;
     for (int index = 0; index < patterns.Count(); ++index) {
       const TPattern& pattern = patterns.PatternAt(index);
-      rules.push_back({patterns.LabelAt(index), pattern.Kind, pattern.Line, pattern.Text});
+      rules.push_back(
+          {patterns.LabelAt(index), static_cast<int>(pattern.Kind), pattern.Line, pattern.Text});
     }
     return rules;
   }

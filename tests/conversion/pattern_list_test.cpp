@@ -57,7 +57,7 @@ TEST_F(PatternListTest, KeepsTheLowEightBitsOfKindAndLine) {
   for (const auto& c : cases) {
     rules_.Clear();
     rules_.AddPattern("x", c.kind, c.line, "t");
-    EXPECT_EQ(rules_.PatternAt(0).Kind, c.storedKind) << c.kind;
+    EXPECT_EQ(static_cast<int>(rules_.PatternAt(0).Kind), c.storedKind) << c.kind;
     EXPECT_EQ(rules_.PatternAt(0).Line, c.storedLine) << c.line;
     EXPECT_EQ(rules_.PatternAt(0).Text, "t");
   }

@@ -33,8 +33,8 @@ class FakeSettingsEditors : public PlainSettingsEditors {
     const TPatternList& list = patternList();
     for (int index = 0; index < list.Count(); ++index) {
       const TPattern& pattern = list.PatternAt(index);
-      rules.push_back(list.LabelAt(index) + "|" + std::to_string(pattern.Kind) + "|" +
-                      std::to_string(pattern.Line) + "|" + pattern.Text);
+      rules.push_back(list.LabelAt(index) + "|" + std::to_string(static_cast<int>(pattern.Kind)) +
+                      "|" + std::to_string(pattern.Line) + "|" + pattern.Text);
     }
     return rules;
   }
