@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/message_box_dialog.h"
+#include "app/message_box_content.h"
 #include "app/message_presenter.h"
 
 namespace folimor {

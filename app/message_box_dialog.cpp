@@ -18,24 +18,8 @@ namespace folimor {
 
 namespace {
 
-constexpr int kAllButtons = mbYes | mbNo | mbOK;
-
 // The window frame's borders, above and below, that the system may add around the box.
 constexpr int kFrameAllowance = 8;
-
-QString CaptionOfKind(MessageKind kind) {
-  switch (kind) {
-    case MessageKind::Warning:
-      return QStringLiteral("警告");
-    case MessageKind::Error:
-      return QStringLiteral("エラー");
-    case MessageKind::Information:
-      return QStringLiteral("情報");
-    case MessageKind::Confirmation:
-      return QStringLiteral("確認");
-  }
-  return QString();
-}
 
 // The screen the user is looking at: the one with the program's active window, if any.
 QScreen* ScreenForBox() {
@@ -73,18 +57,6 @@ int CancelResult(int buttons) {
 
 }  // namespace
 
-QString TextWithLineBreaks(std::string_view utf8) {
-  QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  text.replace(u'\r', u'\n');
-  return text;
-}
-
-MessageBoxContent ContentOfMessageBox(const std::string& text, MessageKind kind, int buttons) {
-  const int shown = buttons & kAllButtons;
-  return {CaptionOfKind(kind), kind, TextWithLineBreaks(text), shown != 0 ? shown : int{mbOK}};
-}
-
 QStyle::StandardPixmap IconOfKind(MessageKind kind) {
   switch (kind) {
     case MessageKind::Warning:
@@ -97,12 +69,6 @@ QStyle::StandardPixmap IconOfKind(MessageKind kind) {
       return QStyle::SP_MessageBoxQuestion;
   }
   return QStyle::SP_MessageBoxInformation;
-}
-
-int DefaultResult(int buttons) {
-  if (buttons & mbOK) return mrOk;
-  if (buttons & mbYes) return mrYes;
-  return mrNo;
 }
 
 MessageBoxDialog::MessageBoxDialog(const MessageBoxContent& content, QWidget* parent)

@@ -4,10 +4,9 @@
 #include <QRect>
 #include <QString>
 #include <QStyle>
-#include <string>
-#include <string_view>
 #include <vector>
 
+#include "app/message_box_content.h"
 #include "conversion/message_boxes.h"
 
 class QGridLayout;
@@ -17,25 +16,7 @@ class QScrollArea;
 
 namespace folimor {
 
-// Everything one box shows; the dialog and the terminal form present the same content.
-struct MessageBoxContent {
-  QString caption;
-  MessageKind kind;  // chooses the icon
-  QString text;      // line breaks as "\n"
-  int buttons;       // mbYes | mbNo | mbOK
-};
-
-// The content of a ShowMessageBox call: the kind's caption ("警告", "エラー", "情報", "確認"),
-// the text with its line breaks made "\n", and the buttons (OK alone when none is asked for).
-MessageBoxContent ContentOfMessageBox(const std::string& text, MessageKind kind, int buttons);
-
-// `utf8` with each CR LF, CR and LF made one "\n".
-QString TextWithLineBreaks(std::string_view utf8);
-
 QStyle::StandardPixmap IconOfKind(MessageKind kind);
-
-// The result code of the button Enter chooses: OK if present, else Yes, else No.
-int DefaultResult(int buttons);
 
 // The modal box behind ShowMessageBox and the general error report: the icon at the left, the
 // text to its right, one centred row of equally wide buttons below (Yes, No, OK).  The box never

@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/message_box_dialog.h"
+#include "app/message_box_content.h"
 #include "app/message_presenter.h"
 #include "platform/code_page.h"
 

@@ -18,7 +18,7 @@
 
 #include "app/exception_message.h"
 #include "app/run_progress_box.h"
-#include "app/tfm_main_list_box.h"
+#include "app/widgets/list_box.h"
 
 namespace folimor {
 

@@ -8,10 +8,10 @@
 #include <QToolButton>
 
 #include "app/tfm_main.h"
-#include "app/tfm_main_bevel.h"
-#include "app/tfm_main_list_box.h"
-#include "app/tfm_main_radio_group.h"
-#include "app/up_down.h"
+#include "app/widgets/bevel.h"
+#include "app/widgets/list_box.h"
+#include "app/widgets/radio_group.h"
+#include "app/widgets/up_down.h"
 #include "app/window_picture.h"
 
 namespace folimor {

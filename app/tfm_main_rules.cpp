@@ -3,9 +3,9 @@
 #include <QLineEdit>
 
 #include "app/tfm_main.h"
-#include "app/tfm_main_list_box.h"
-#include "app/tfm_main_radio_group.h"
-#include "app/up_down.h"
+#include "app/widgets/list_box.h"
+#include "app/widgets/radio_group.h"
+#include "app/widgets/up_down.h"
 
 namespace folimor {
 

@@ -8,8 +8,8 @@
 #include <QTest>
 #include <QWidget>
 
-#include "app/tfm_main_radio_group.h"
-#include "app/up_down.h"
+#include "app/widgets/radio_group.h"
+#include "app/widgets/up_down.h"
 
 namespace folimor::testing {
 

@@ -9,8 +9,8 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/tfm_main_radio_group.h"
-#include "app/up_down.h"
+#include "app/widgets/radio_group.h"
+#include "app/widgets/up_down.h"
 #include "tests/app/window_fixture.h"
 
 namespace folimor {

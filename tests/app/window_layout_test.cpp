@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include "app/tfm_main_radio_group.h"
+#include "app/widgets/radio_group.h"
 #include "tests/app/window_fixture.h"
 
 namespace folimor {

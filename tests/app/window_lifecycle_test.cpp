@@ -13,7 +13,7 @@
 #include <QScreen>
 
 #include "app/batch_work.h"
-#include "app/tfm_main_radio_group.h"
+#include "app/widgets/radio_group.h"
 #include "tests/app/window_fixture.h"
 
 namespace folimor {

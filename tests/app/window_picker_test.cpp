@@ -15,7 +15,7 @@
 #include <QTimer>
 #include <QTreeView>
 
-#include "app/tfm_main_list_box.h"
+#include "app/widgets/list_box.h"
 #include "platform/current_folder.h"
 #include "tests/app/window_fixture.h"
 #include "tests/support/list_view_driver.h"

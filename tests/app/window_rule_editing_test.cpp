@@ -8,9 +8,9 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "app/tfm_main_list_box.h"
-#include "app/tfm_main_radio_group.h"
-#include "app/up_down.h"
+#include "app/widgets/list_box.h"
+#include "app/widgets/radio_group.h"
+#include "app/widgets/up_down.h"
 #include "tests/app/rule_editor_driver.h"
 #include "tests/app/window_fixture.h"
 #include "tests/support/list_view_driver.h"

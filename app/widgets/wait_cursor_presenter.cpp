@@ -1,4 +1,4 @@
-#include "app/tfm_main_wait_cursor.h"
+#include "app/widgets/wait_cursor_presenter.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "app/tfm_main_radio_group.h"
+#include "app/widgets/radio_group.h"
 
 #include <QButtonGroup>
 #include <QFontInfo>

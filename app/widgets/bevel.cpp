@@ -1,4 +1,4 @@
-#include "app/tfm_main_bevel.h"
+#include "app/widgets/bevel.h"
 
 #include <qdrawutil.h>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "app/tfm_main_list_box.h"
+#include "app/widgets/list_box.h"
 
 #include <utility>
 
