@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "app/application_title.h"
+
 namespace folimor {
 
 CommandLineRequest RequestOf(const std::vector<std::string>& arguments) {
@@ -12,7 +14,8 @@ CommandLineRequest RequestOf(const std::vector<std::string>& arguments) {
 std::string HelpText(const std::string& preferencesFile) {
   const std::string preferences =
       preferencesFile.empty() ? std::string("folimor.ini beside the program") : preferencesFile;
-  return "Folimor ver1.1: turns a book kept as one text file per page (chapter01.txt, ...)\n"
+  return std::string(kApplicationTitle) +
+         ": turns a book kept as one text file per page (chapter01.txt, ...)\n"
          "into HTML pages linked to each other.\n"
          "\n"
          "Usage:\n"

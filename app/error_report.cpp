@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "app/application_title.h"
 #include "app/message_presenter.h"
 #include "platform/code_page.h"
 

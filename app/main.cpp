@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include "app/application_title.h"
 #include "app/batch_work.h"
 #include "app/command_line.h"
 #include "app/file_dialog_runner.h"

@@ -26,6 +26,4 @@ class MessagePresenter : public MessageBoxes {
   virtual void KeepInFront(bool on) = 0;
 };
 
-inline constexpr const char* kApplicationTitle = "Folimor ver1.1";
-
 }  // namespace folimor

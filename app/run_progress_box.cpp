@@ -12,7 +12,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "app/message_presenter.h"
+#include "app/application_title.h"
 
 namespace folimor {
 

@@ -50,7 +50,6 @@ class RunSession {
   void writePreferencesAtClose();
 
   RememberedPaths& rememberedPaths() { return paths_; }
-  const std::vector<std::string>& processedFiles() const { return processedFiles_; }
 
  private:
   // Converts `paths` in order and finishes the run, also when the user stopped it.  False when

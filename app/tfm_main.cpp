@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "app/application_title.h"
 #include "app/exception_message.h"
 #include "app/run_progress_box.h"
 #include "app/widgets/list_box.h"

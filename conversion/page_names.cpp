@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string_view>
 
 #include "platform/error.h"
 
@@ -11,13 +12,15 @@ namespace folimor {
 
 namespace {
 
+bool IsDigitChar(char c) { return c >= '0' && c <= '9'; }
+
 // The run of digit characters at the end of `baseName`; empty when it ends in something else.
 std::string_view TrailingDigits(std::string_view baseName, const CodePage& codePage) {
   std::size_t runStart = 0;
   for (std::size_t pos = 0; pos < baseName.size();) {
     const std::size_t length = codePage.characterLength(baseName, pos);
     pos += length;
-    if (length != 1 || !IsDigitChar(baseName.substr(pos - 1))) runStart = pos;
+    if (length != 1 || !IsDigitChar(baseName[pos - 1])) runStart = pos;
   }
   return baseName.substr(runStart);
 }
@@ -46,10 +49,6 @@ std::string PageFileName(std::string_view prefix, std::int64_t number, std::size
 }
 
 }  // namespace
-
-bool IsDigitChar(std::string_view text) {
-  return !text.empty() && text[0] >= '0' && text[0] <= '9';
-}
 
 TPageNames MakePageNames(const std::string& expandedPath, const PathSyntax& syntax) {
   const std::string_view baseName = PathSyntax::baseName(syntax.fileName(expandedPath));

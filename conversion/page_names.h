@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "platform/path_syntax.h"
 
@@ -15,9 +14,6 @@ struct TPageNames {
   std::string NextName;
   std::string OutputPath;
 };
-
-// True when the first character of `text` is a digit '0' to '9'.
-bool IsDigitChar(std::string_view text);
 
 // Page naming from the number at the end of the base name.  Throws Error
 // "'%s' は数値ではありません" when the base name ends in no number from 0 to 2147483647.

@@ -145,7 +145,8 @@ void CheckFile(const std::string& text, const std::string& section, const std::s
   IniDocument expected(text);
   expected.setValue(section, key, value);
   Require(scratch.read(path) == expected.text(), "the file differs from the document");
-  Require(ReadIniValue(path, section, key, "\x01") == value, "value does not read back from file");
+  Require(ReadIniDocument(path).value(section, key) == std::optional<std::string_view>(value),
+          "value does not read back from file");
 }
 
 }  // namespace

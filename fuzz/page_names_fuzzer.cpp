@@ -90,8 +90,6 @@ void CheckParts(const PathSyntax& syntax, std::string_view path, const ModelPath
   Require(syntax.withExtension(path, ".html") ==
               std::string(rules.folderPart(path)) + std::string(ModelBaseName(name)) + ".html",
           "withExtension " + shown);
-  Require(IsDigitChar(path) == (!path.empty() && path[0] >= '0' && path[0] <= '9'),
-          "IsDigitChar " + shown);
 }
 
 void CheckPageNames(const PathSyntax& syntax, const std::string& path,

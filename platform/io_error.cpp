@@ -7,8 +7,10 @@ namespace folimor {
 
 namespace {
 
-constexpr int kReadPastEnd = 100;
 constexpr int kDiskFull = 101;
+// Codes of the table that no errno maps to; their messages are kept all the same.
+constexpr int kReadPastEnd = 100;
+constexpr int kNotANumber = 106;
 
 // The table's code for an errno it names, or 0.
 int TableCodeForErrno(int posixErrno) {
@@ -62,7 +64,7 @@ std::string IoError::messageFor(int code) {
       return "ファイルの末尾以降を読み込みました";
     case kDiskFull:
       return "ディスクがいっぱいです";
-    case 106:
+    case kNotANumber:
       return "入力値が数値ではありません";
     default:
       return OtherErrorMessage(code);

@@ -52,11 +52,6 @@ IniDocument ReadSettingsDocument(const std::string& path, const CodePage& codePa
   }
 }
 
-std::string ReadIniValue(const std::string& path, const std::string& section,
-                         const std::string& key, const std::string& defaultValue) {
-  return std::string(ReadIniDocument(path).value(section, key).value_or(defaultValue));
-}
-
 void WriteIniValues(const std::string& path, const std::vector<IniValue>& values,
                     const CodePage& codePage) {
   for (const IniValue& entry : values) {

@@ -17,11 +17,6 @@ IniDocument ReadIniDocument(const std::string& path);
 // through `codePage`.
 IniDocument ReadSettingsDocument(const std::string& path, const CodePage& codePage);
 
-// One value of an INI file: the bytes after the first "=" of the key's line, exactly as they
-// stand; `defaultValue` for a missing file, section or key.  Names compare without letter case.
-std::string ReadIniValue(const std::string& path, const std::string& section,
-                         const std::string& key, const std::string& defaultValue);
-
 // The error of a write that fails: "%s に書き込めません", the path shown through `codePage`.
 Error CannotWriteError(const std::string& path, const CodePage& codePage);
 

@@ -13,8 +13,6 @@ class Bevel : public QWidget {
 
   Bevel(Shape shape, QWidget* parent);
 
-  Shape shape() const { return shape_; }
-
  protected:
   void paintEvent(QPaintEvent* event) override;
 

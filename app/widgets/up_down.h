@@ -21,8 +21,6 @@ class UpDown : public QWidget {
   // The box that shows the position and passes its Up and Down keys on.
   void setAssociate(QLineEdit* associate);
 
-  std::int16_t minimum() const { return minimum_; }
-  std::int16_t maximum() const { return maximum_; }
   std::int16_t position() const { return position_; }
   // A position outside the range becomes the nearer end.
   void setPosition(int position);

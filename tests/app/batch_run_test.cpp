@@ -1,5 +1,3 @@
-#ifdef FOLIMOR_EXECUTABLE
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -209,5 +207,3 @@ TEST_F(BatchRunTest, StandardErrorHoldsOnlyTheProgramsOwnLines) {
 
 }  // namespace
 }  // namespace folimor
-
-#endif  // FOLIMOR_EXECUTABLE

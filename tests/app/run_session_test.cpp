@@ -92,6 +92,8 @@ TEST_F(RunSessionTest, ReportListsEveryCreatedPageInCollationOrderAndOpensTheFir
   };
   WriteSettingsInUse(folder_);
   startInteractive(program_);
+  // One session for all: each report listing only its own run's pages shows that the run before
+  // left nothing behind.
   for (const Case& c : cases) {
     SCOPED_TRACE(c.listed.front());
     program_.presenter.events_.clear();
@@ -107,7 +109,6 @@ TEST_F(RunSessionTest, ReportListsEveryCreatedPageInCollationOrderAndOpensTheFir
     EXPECT_EQ(program_.presenter.boxes_[0].kind, MessageKind::Information);
     EXPECT_EQ(program_.presenter.boxes_[0].buttons, mbOK);
     EXPECT_EQ(program_.opener.opened_, folder_.files({c.listed.front()}));
-    EXPECT_TRUE(program_.session.processedFiles().empty());
     for (const std::string& page : c.listed) EXPECT_TRUE(folder_.exists(page)) << page;
   }
 }
@@ -139,7 +140,15 @@ TEST_F(RunSessionTest, EndOfRunOptionsDecideReportAndBrowser) {
 
     EXPECT_EQ(fresh.presenter.events_, c.events);
     EXPECT_EQ(fresh.opener.opened_, c.opened);
-    EXPECT_TRUE(fresh.session.processedFiles().empty());
+
+    // Whatever the options, the run left nothing behind for the next one.
+    fresh.preferences.setReportTicked(true);
+    fresh.preferences.setBrowserTicked(true);
+    fresh.presenter.boxes_.clear();
+    fresh.session.dropRun(sources({"ch03.txt"}));
+    ASSERT_EQ(fresh.presenter.boxes_.size(), 1u);
+    EXPECT_EQ(fresh.presenter.boxes_[0].text, ReportOf(folder_.files({"ch03.html"})));
+    EXPECT_EQ(fresh.opener.opened_.back(), folder_.file("ch03.html"));
   }
 }
 
@@ -201,7 +210,6 @@ TEST_F(RunSessionTest, ErrorEndsTheDropRunAndLeavesNothingForTheNextRun) {
   EXPECT_TRUE(program_.opener.opened_.empty());
   EXPECT_TRUE(folder_.exists("ch01.html"));
   EXPECT_FALSE(folder_.exists("ch03.html"));
-  EXPECT_TRUE(program_.session.processedFiles().empty());
 
   program_.session.dropRun(sources({"ch05.txt"}));
 

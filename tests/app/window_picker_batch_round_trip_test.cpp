@@ -1,5 +1,3 @@
-#ifdef FOLIMOR_EXECUTABLE
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -84,5 +82,3 @@ TEST_F(PickerBatchRoundTripTest, SettingsSavedFromTheWindowConvertABatchAsADropD
 
 }  // namespace
 }  // namespace folimor
-
-#endif  // FOLIMOR_EXECUTABLE

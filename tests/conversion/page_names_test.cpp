@@ -69,12 +69,28 @@ TEST(PageNamesTest, ReadsTheDigitRunOverWholeCharacters) {
             "13.html");
 }
 
-TEST(PageNamesTest, IsDigitCharLooksAtTheFirstCharacterOnly) {
-  EXPECT_TRUE(IsDigitChar("0"));
-  EXPECT_TRUE(IsDigitChar("9abc"));
-  EXPECT_FALSE(IsDigitChar("a1"));
-  EXPECT_FALSE(IsDigitChar(""));
-  EXPECT_FALSE(IsDigitChar("\xEF\xBC\x91"));  // a full-width "1"
+TEST(PageNamesTest, OnlyTheDigitsZeroToNineMakeThePageNumber) {
+  const struct {
+    std::string source;
+    int number;  // -1: no page number
+  } cases[] = {
+      {"p0.txt", 0},
+      {"p9.txt", 9},
+      {"p1:.txt", -1},            // ':' follows '9'
+      {"p\xEF\xBC\x91.txt", -1},  // a full-width "1"
+      {"p\xEF\xBC\x91"
+       "2.txt",
+       2},  // the run starts after it
+  };
+  for (const auto& c : cases) {
+    if (c.number < 0) {
+      EXPECT_EQ(testing::ErrorMessage([&] { MakePageNames(c.source, kPosix); }),
+                "'' は数値ではありません")
+          << c.source;
+    } else {
+      EXPECT_EQ(MakePageNames(c.source, kPosix).Number, c.number) << c.source;
+    }
+  }
 }
 
 }  // namespace

@@ -19,6 +19,12 @@ using testing::WriteBytes;
 
 constexpr const char* kDefault = "(default)";
 
+// One value of the file at `path` as the program reads it; kDefault for a missing file, section
+// or key.
+std::string ValueIn(const std::string& path, const std::string& section, const std::string& key) {
+  return std::string(ReadIniDocument(path).value(section, key).value_or(kDefault));
+}
+
 class IniFileTest : public ::testing::Test {
  protected:
   CodePage utf8_{"UTF-8"};
@@ -57,13 +63,13 @@ TEST_F(IniFileTest, ReadsTheValueAfterTheFirstEqualsSignOfTheFirstMatchingKey) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     WriteBytes(path_, c.file);
-    EXPECT_EQ(ReadIniValue(path_, c.section, c.key, kDefault), c.expected);
+    EXPECT_EQ(ValueIn(path_, c.section, c.key), c.expected);
   }
 }
 
 TEST_F(IniFileTest, MissingOrUnreadableFileReadsAsTheDefault) {
-  EXPECT_EQ(ReadIniValue(folder_.file("missing.ini"), "P", "K", kDefault), kDefault);
-  EXPECT_EQ(ReadIniValue(folder_.path(), "P", "K", kDefault), kDefault);
+  EXPECT_EQ(ValueIn(folder_.file("missing.ini"), "P", "K"), kDefault);
+  EXPECT_EQ(ValueIn(folder_.path(), "P", "K"), kDefault);
 }
 
 TEST_F(IniFileTest, WriteChangesOnlyTheOneKeyLine) {
@@ -100,7 +106,7 @@ TEST_F(IniFileTest, WriteChangesOnlyTheOneKeyLine) {
 TEST_F(IniFileTest, ValuesOfAnyLengthRoundTrip) {
   const std::string value = std::string(5000, 'x') + "end";
   WriteIniValues(path_, {{"P", "K", value}}, utf8_);
-  EXPECT_EQ(ReadIniValue(path_, "P", "K", kDefault), value);
+  EXPECT_EQ(ValueIn(path_, "P", "K"), value);
 }
 
 // Running as root, permissions stop nothing; these paths fail for root too.
