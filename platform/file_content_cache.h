@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-#include <ctime>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -33,8 +33,8 @@ class FileContentCache {
     dev_t device;
     ino_t inode;
     off_t size;
-    timespec modified;
-    timespec changed;
+    std::int64_t modified;  // nanoseconds since 1970
+    std::int64_t changed;
     bool operator==(const Version& other) const;
   };
 

@@ -36,7 +36,7 @@ void KeepModificationTime(const std::string& path, const std::function<void()>& 
   struct stat before;
   ASSERT_EQ(stat(path.c_str(), &before), 0);
   change();
-  const timespec times[2] = {before.st_atim, before.st_mtim};
+  const decltype(before.st_mtim) times[2] = {before.st_atim, before.st_mtim};
   ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
 }
 
