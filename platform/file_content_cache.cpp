@@ -23,8 +23,8 @@ std::int64_t Nanoseconds(const Time& time) {
 }  // namespace
 
 bool FileContentCache::Version::operator==(const Version& other) const {
-  return device == other.device && inode == other.inode && size == other.size &&
-         modified == other.modified && changed == other.changed;
+  return file == other.file && size == other.size && modified == other.modified &&
+         changed == other.changed;
 }
 
 bool FileContentCache::isExistingFile(const std::string& path) {
@@ -32,15 +32,14 @@ bool FileContentCache::isExistingFile(const std::string& path) {
   checked_.reset();
   struct stat status;
   if (stat(SystemPath(path), &status) != 0 || !S_ISREG(status.st_mode)) return false;
-  checked_ = Version{status.st_dev, status.st_ino, status.st_size, Nanoseconds(status.st_mtim),
+  checked_ = Version{IdentityOf(status), status.st_size, Nanoseconds(status.st_mtim),
                      Nanoseconds(status.st_ctim)};
   return true;
 }
 
 std::optional<FileIdentity> FileContentCache::existingFile() const {
   if (!checked_) return std::nullopt;
-  return FileIdentity{static_cast<std::uint64_t>(checked_->device),
-                      static_cast<std::uint64_t>(checked_->inode)};
+  return checked_->file;
 }
 
 const std::string& FileContentCache::read(const std::string& path) {

@@ -30,8 +30,7 @@ class FileContentCache {
 
  private:
   struct Version {
-    dev_t device;
-    ino_t inode;
+    FileIdentity file;
     off_t size;
     std::int64_t modified;  // nanoseconds since 1970
     std::int64_t changed;

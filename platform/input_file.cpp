@@ -69,7 +69,7 @@ std::size_t InputFile::readAt(char* buffer, std::size_t size, std::uint64_t offs
     filled += static_cast<std::size_t>(count);
     // Short of what was asked, at the size the file had when opened: its end, without asking
     // again only to be told so.
-    if (filled < size && size_ != 0 && offset + filled >= size_) break;
+    if (size_ != 0 && offset + filled >= size_) break;
   }
   return filled;
 }
