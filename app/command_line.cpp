@@ -6,7 +6,7 @@ namespace folimor {
 
 CommandLineRequest RequestOf(const std::vector<std::string>& arguments) {
   if (arguments.size() != 1) return CommandLineRequest::Work;
-  if (arguments.front() == "--help") return CommandLineRequest::Help;
+  if (arguments.front() == "--help" || arguments.front() == "-h") return CommandLineRequest::Help;
   if (arguments.front() == "--version") return CommandLineRequest::Version;
   return CommandLineRequest::Work;
 }
@@ -24,10 +24,11 @@ std::string HelpText(const std::string& preferencesFile) {
          "                          files in it), show the report, open the first page, end.\n"
          "                          Without a display the report and errors are printed, and\n"
          "                          no page is opened.\n"
-         "  folimor --help          this text\n"
+         "  folimor --help, -h      this text\n"
          "  folimor --version       the version\n"
          "\n"
-         "Relative names are taken from the program's folder, not the current one.\n"
+         "Relative names are taken from the current folder by the installed command\n"
+         "folimor, and from the program's folder when the program is started itself.\n"
          "Preferences (report, browser, settings file in use): " +
          preferences +
          "\n"

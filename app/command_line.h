@@ -5,8 +5,8 @@
 
 namespace folimor {
 
-// What the command line asks of the program before any start-up.  Only a lone "--help" or
-// "--version" is an option; every other argument, in any position, is a file name.
+// What the command line asks of the program before any start-up.  Only a lone "--help" (or
+// "-h") or "--version" is an option; every other argument, in any position, is a file name.
 enum class CommandLineRequest { Help, Version, Work };
 
 CommandLineRequest RequestOf(const std::vector<std::string>& arguments);

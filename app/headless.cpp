@@ -4,7 +4,6 @@
 #include <QString>
 #include <cstdlib>
 #include <iostream>
-#include <string_view>
 
 #include "app/desktop_page_opener.h"
 #include "app/dialog_presenter.h"
@@ -14,9 +13,10 @@ namespace folimor {
 
 namespace {
 
-bool IsSet(const char* variable) {
-  const char* value = std::getenv(variable);
-  return value != nullptr && *value != '\0';
+// The variable's value; empty when it is unset.
+std::string Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
 }
 
 bool ShowsNothing(std::string_view platformName) {
@@ -35,23 +35,38 @@ class NoPageOpener : public PageOpener {
 
 }  // namespace
 
-void SelectPlatformForEnvironment() {
-  if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY") && !IsSet("QT_QPA_PLATFORM")) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+std::string PlatformsToTry() {
+  constexpr const char* kFallback = "offscreen";
+  const std::string chosen = Variable("QT_QPA_PLATFORM");
+  if (!chosen.empty()) return ShowsNothingFirst(chosen) ? chosen : chosen + ";" + kFallback;
+  // The order in which Qt tries the desktop's platforms itself.
+  std::string platforms;
+  if (!Variable("WAYLAND_DISPLAY").empty() || Variable("XDG_SESSION_TYPE") == "wayland") {
+    platforms += "wayland;";
   }
+  if (!Variable("DISPLAY").empty()) platforms += "xcb;";
+  return platforms + kFallback;
 }
 
-bool HeadlessPlatformSelected() {
-  // "name:option=value;fallback": Qt loads the first name.
-  const char* chosen = std::getenv("QT_QPA_PLATFORM");
-  if (chosen == nullptr) return false;
-  const std::string_view value(chosen);
-  return ShowsNothing(value.substr(0, value.find_first_of(":;")));
+bool ShowsNothingFirst(std::string_view platforms) {
+  // "name:option=value;fallback": Qt tries the first name first.
+  return ShowsNothing(platforms.substr(0, platforms.find_first_of(":;")));
 }
 
 void KeepQtNoticesOffTheTerminal() { qInstallMessageHandler(PrintOnlyFatalMessages); }
 
+void ShowQtNoticesAgain() { qInstallMessageHandler(nullptr); }
+
 bool IsHeadlessPlatform() { return ShowsNothing(QGuiApplication::platformName().toStdString()); }
+
+std::string DisplayNotOpenedLine() {
+  const std::string display = Variable("DISPLAY");
+  const std::string wayland = Variable("WAYLAND_DISPLAY");
+  std::string displays;
+  if (!display.empty() || wayland.empty()) displays = "DISPLAY=" + display;
+  if (!wayland.empty()) displays += (displays.empty() ? "" : ", ") + ("WAYLAND_DISPLAY=" + wayland);
+  return "画面を開けません (" + displays + ")。ﾌｧｲﾙを指定すると画面なしで変換します。";
+}
 
 std::unique_ptr<MessagePresenter> MakeMessagePresenter(const CodePage& codePage) {
   if (IsHeadlessPlatform())

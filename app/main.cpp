@@ -8,6 +8,7 @@
 #include "app/application_title.h"
 #include "app/batch_work.h"
 #include "app/command_line.h"
+#include "app/desktop_identity.h"
 #include "app/file_dialog_runner.h"
 #include "app/headless.h"
 #include "app/program_services.h"
@@ -22,8 +23,7 @@
 
 namespace {
 
-// The command line's paths, byte for byte, taken before Qt sees argv: Qt is given the program's
-// name alone, so that no path is ever read as one of its own options ("-style", "-platform").
+// The command line's paths, byte for byte.
 std::vector<std::string> PathArguments(int argc, char* argv[]) {
   if (argc < 2) return {};
   return {argv + 1, argv + argc};
@@ -64,21 +64,33 @@ int main(int argc, char* argv[]) {
   const folimor::CommandLineRequest request = folimor::RequestOf(arguments);
   if (request != folimor::CommandLineRequest::Work) return Answer(request, codePage);
 
-  folimor::SelectPlatformForEnvironment();
-  if (folimor::HeadlessPlatformSelected()) {
-    // Without a display the window cannot be shown, so there must be files to convert.
-    if (!folimor::NamesFiles(arguments)) {
-      std::cerr << folimor::UsageLine() << std::endl;
+  const bool batchWork = folimor::NamesFiles(arguments);
+  std::string platforms = folimor::PlatformsToTry();
+  // Without a display the window cannot be shown, so there must be files to convert.
+  if (folimor::ShowsNothingFirst(platforms) && !batchWork) {
+    std::cerr << folimor::UsageLine() << std::endl;
+    return 1;
+  }
+  // A display that does not open is no error for batch work, which goes on without one; Qt's
+  // notices about it stay off the terminal.
+  folimor::KeepQtNoticesOffTheTerminal();
+  // Qt is given the platforms to try and nothing of the command line, so that no path is ever
+  // read as one of its own options ("-style", "-platform").
+  char fallbackName[] = "folimor";
+  char platformOption[] = "-platform";
+  int qtArgc = 3;
+  char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, platformOption,
+                    platforms.data(), nullptr};
+  QApplication application(qtArgc, qtArgv);
+  if (folimor::IsHeadlessPlatform()) {
+    if (!batchWork) {
+      std::cerr << codePage.fromUtf8(folimor::DisplayNotOpenedLine()) << std::endl;
       return 1;
     }
-    folimor::KeepQtNoticesOffTheTerminal();
+  } else {
+    folimor::ShowQtNoticesAgain();
+    folimor::PresentToTheDesktop();
   }
-  char fallbackName[] = "folimor";
-  int qtArgc = 1;
-  char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
-  QApplication application(qtArgc, qtArgv);
-  QApplication::setApplicationName("folimor");
-  QApplication::setDesktopFileName("folimor");
 
   const std::unique_ptr<folimor::Collator> collator = folimor::Collator::fromEnvironment(codePage);
   const std::unique_ptr<folimor::MessagePresenter> presenter =
@@ -86,9 +98,10 @@ int main(int argc, char* argv[]) {
   const std::unique_ptr<folimor::PageOpener> opener = folimor::MakePageOpener();
 
   // Batch work never shows the window, so it is never built.
-  if (folimor::NamesFiles(arguments)) {
+  if (batchWork) {
+    const std::unique_ptr<folimor::RunProgress> progress = folimor::MakeBatchProgress(codePage);
     const RunSession::StartOutcome outcome = folimor::RunBatchWork(
-        codePage, *collator, *presenter, *opener, RunningProgramPath(), arguments);
+        codePage, *collator, *presenter, *opener, *progress, RunningProgramPath(), arguments);
     return outcome == RunSession::StartOutcome::BatchFinished ? 0 : 1;
   }
 

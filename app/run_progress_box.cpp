@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -77,9 +78,10 @@ void RunProgressBox::showProgress(std::size_t done, std::size_t total, const std
                                                      Qt::ElideMiddle, kTextWidth));
   if (!isVisible()) {
     adjustSize();
-    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                             parentWidget()->frameGeometry())
-             .topLeft());
+    // Over the window; batch work has none, so there in the middle of the screen.
+    const QRect over =
+        parentWidget() != nullptr ? parentWidget()->frameGeometry() : screen()->availableGeometry();
+    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), over).topLeft());
     QDialog::show();
     // The button can be clicked, though the run goes on.
     if (QApplication::overrideCursor()) QApplication::changeOverrideCursor(Qt::BusyCursor);

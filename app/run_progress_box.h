@@ -15,9 +15,10 @@ class QPushButton;
 
 namespace folimor {
 
-// The progress of a drop run, in a small box over the window once the run has lasted
-// kShowAfter: how many files are converted of how many, the file being converted, and a button
-// that stops the run after the page being written.  While it is shown the window takes no input.
+// The progress of a run with a display, in a small box once the run has lasted kShowAfter: how
+// many files are converted of how many, the file being converted, and a button that stops the run
+// after the page being written.  A drop's box stands over the window, which takes no input while
+// it is shown; batch work's, without a window (`window` null), in the middle of the screen.
 // It is brought up to date at most every kUpdateEvery, so that the run's other sources cost only
 // a look at the clock.
 class RunProgressBox : public QDialog, public RunProgress {

@@ -4,9 +4,11 @@
 #include <exception>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 #include "app/exception_message.h"
+#include "app/passed_over.h"
 #include "conversion/folder_sources.h"
 #include "conversion/text_converter.h"
 #include "platform/current_folder.h"
@@ -65,6 +67,7 @@ struct RunInput {
   std::string path;
   std::vector<std::string> sources;
   std::exception_ptr listingFailure;
+  bool folder = false;
 };
 
 }  // namespace
@@ -130,6 +133,7 @@ void RunSession::convertAll(const std::vector<std::string>& paths, std::string& 
     try {
       if (auto folderSources = FolderSources(path, syntax_, collator_)) {
         input.sources = std::move(*folderSources);
+        input.folder = true;
       }
     } catch (...) {
       input.sources.clear();
@@ -150,11 +154,14 @@ void RunSession::convertAll(const std::vector<std::string>& paths, std::string& 
       if (stopped()) break;
       source = input.path;
       if (input.listingFailure) std::rethrow_exception(input.listingFailure);
+      if (input.folder && input.sources.empty()) namePassedOver(input.path, true);
       for (const std::string& inputSource : input.sources) {
         if (stopped()) break;
         source = inputSource;
         progress_->converting(done, total, codePage_.toUtf8(source));
-        ConvertTextFile(CurrentConversionSettings(editors_, preferences_), source, context);
+        if (!ConvertTextFile(CurrentConversionSettings(editors_, preferences_), source, context)) {
+          namePassedOver(source, false);
+        }
         ++done;
       }
     }
@@ -173,6 +180,14 @@ void RunSession::convertAll(const std::vector<std::string>& paths, std::string& 
   FinishRun();
 }
 
+void RunSession::namePassedOver(const std::string& path, bool folder) {
+  if (passedOverLines_ == nullptr) return;
+  const std::optional<std::string> reason = PassedOverReason(path, folder, syntax_);
+  if (!reason) return;
+  progress_->stepAside();
+  *passedOverLines_ << codePage_.fromUtf8(*reason) << path << std::endl;
+}
+
 void RunSession::FinishRun() {
   if (processedFiles_.empty()) return;
   if (preferences_.reportTicked()) reportCreatedPages();
@@ -189,6 +204,7 @@ void RunSession::reportCreatedPages() {
   for (const std::string& source : processedFiles_) {
     report += "\r\n" + codePage_.toUtf8(pagePathOf(source));
   }
+  if (progress_->cancelled()) report += "\r\nｷｬﾝｾﾙしました。";
   KeptInFront inFront(presenter_);
   presenter_.ShowMessageBox(report, MessageKind::Information, mbOK);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,11 @@ class RunSession {
   // must outlive the runs.
   void setProgress(RunProgress& progress) { progress_ = &progress; }
 
+  // Where the runs from now on name each path they were given that gave nothing to convert, one
+  // line each, in the code page.  Unless set, they are passed over without a word.  The stream
+  // must outlive the runs.
+  void namePassedOverPathsOn(std::ostream& lines) { passedOverLines_ = &lines; }
+
   // The end of a run: report, browser, and the list emptied.
   void FinishRun();
 
@@ -59,6 +65,7 @@ class RunSession {
   // The conversions and the end of the run; `source` is kept on the path being converted, as
   // the user named it.
   void convertAll(const std::vector<std::string>& paths, std::string& source);
+  void namePassedOver(const std::string& path, bool folder);
   void reportCreatedPages();
   std::string pagePathOf(const std::string& sourcePath) const;
 
@@ -71,6 +78,7 @@ class RunSession {
   PageOpener& opener_;
   NoRunProgress noProgress_;
   RunProgress* progress_ = &noProgress_;
+  std::ostream* passedOverLines_ = nullptr;
   RememberedPaths paths_;
   std::vector<std::string> processedFiles_;
   bool programFolderMadeCurrent_ = false;

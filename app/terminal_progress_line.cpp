@@ -7,8 +7,6 @@
 
 #include <QString>
 
-#include "app/headless.h"
-
 namespace folimor {
 
 namespace {
@@ -83,8 +81,7 @@ void TerminalProgressLine::stepAside() {
   shown_ = false;
 }
 
-std::unique_ptr<RunProgress> MakeBatchProgress(const CodePage& codePage) {
-  if (!IsHeadlessPlatform() || !isatty(STDERR_FILENO)) return std::make_unique<NoRunProgress>();
+std::unique_ptr<RunProgress> MakeTerminalProgressLine(const CodePage& codePage) {
   return std::make_unique<TerminalProgressLine>(codePage, std::cerr, TerminalColumns(STDERR_FILENO),
                                                 std::chrono::steady_clock::now);
 }

@@ -37,8 +37,7 @@ class TerminalProgressLine : public RunProgress {
   bool shown_ = false;
 };
 
-// The progress of batch work: a line on standard error when nobody sees a window and standard
-// error is a terminal; nothing otherwise, so that scripts and logs stay clean.
-std::unique_ptr<RunProgress> MakeBatchProgress(const CodePage& codePage);
+// The progress line on standard error, which is a terminal, as wide as that terminal.
+std::unique_ptr<RunProgress> MakeTerminalProgressLine(const CodePage& codePage);
 
 }  // namespace folimor

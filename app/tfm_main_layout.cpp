@@ -103,7 +103,6 @@ void TfmMain::createControls() {
   QPalette buttonFace = palette();
   buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
   setPalette(buttonFace);
-  setWindowIcon(QPixmap::fromImage(WindowPicture()));
 
   createWindowControls();
   createBehaviourPage();

@@ -28,10 +28,11 @@ TEST(BatchPageOpeningTest, RelativeArgumentOpensItsPageByItsWholePath) {
   RecordingPresenter presenter;
   DesktopPageOpener opener;
   RecordingUrlHandler desktop("file");
+  NoRunProgress progress;
   const testing::ScopedCurrentFolder restoredAfterwards;
 
-  EXPECT_EQ(RunBatchWork(codePage, collator, presenter, opener, programFolder.file("folimor"),
-                         {"book/ch01.txt"}),
+  EXPECT_EQ(RunBatchWork(codePage, collator, presenter, opener, progress,
+                         programFolder.file("folimor"), {"book/ch01.txt"}),
             RunSession::StartOutcome::BatchFinished);
   ASSERT_EQ(desktop.opened_.size(), 1);
   EXPECT_EQ(desktop.opened_.front(),

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/command_line.h"
@@ -114,13 +115,70 @@ TEST_F(BatchRunTest, OnATerminalAProgressLineIsShownAndWipedBeforeTheReport) {
   EXPECT_TRUE(programFolder_.exists("book/ch02.html"));
 }
 
-TEST_F(BatchRunTest, ArgumentsThatAreNoTextFilesArePassedOverSilently) {
+// Each argument that gives nothing to convert is named on standard error, in its turn, and the
+// run goes on: the status stays 0.
+TEST_F(BatchRunTest, ArgumentsThatGiveNothingToConvertAreNamedOnStandardError) {
+  programFolder_.write("book/notes.md", "Notes\r\n");
+  std::filesystem::create_directories(programFolder_.file("empty"));
+  programFolder_.write("drafts/old.TXT.bak", "Draft\r\n");
   // "-platform xcb" would make the program look for a display if it were taken as Qt's option.
-  const ProgramResult result = run({"book/notes.md", "-platform", "xcb"});
+  const ProgramResult result = run({"book/notes.md", "-platform", "xcb", page("ch01.txt"), "empty",
+                                    programFolder_.file("drafts"), "mistyped-book"});
+
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, "情報\n以下 1 個のﾌｧｲﾙを作成しました。\n" + page("ch01.html") + "\n");
+  EXPECT_EQ(result.err,
+            "ﾃｷｽﾄﾌｧｲﾙ(.txt)ではないため処理しません: book/notes.md\n"
+            "見つかりません: -platform\n"
+            "見つかりません: xcb\n"
+            "ﾃｷｽﾄﾌｧｲﾙ(.txt)がありません: empty\n"
+            "ﾃｷｽﾄﾌｧｲﾙ(.txt)がありません: " +
+                programFolder_.file("drafts") +
+                "\n"
+                "見つかりません: mistyped-book\n");
+}
+
+// A ".txt" source that is not converted because the template is missing has its warning already:
+// no second line names it.
+TEST_F(BatchRunTest, ATextFileWithoutItsTemplateIsNamedOnlyByTheWarning) {
+  std::filesystem::remove(programFolder_.file("template.html"));
+
+  const ProgramResult result = run({page("ch01.txt"), "book"});
 
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err, "");
+  const std::string warning = "警告\n雛形ﾌｧｲﾙを指定して下さい。\n";
+  EXPECT_EQ(result.err, warning + warning + warning);
+}
+
+// A display that is named but does not open (a stale DISPLAY, a Wayland socket without Qt's
+// plugin for it) leaves batch work headless: the pages are written, the boxes printed.
+TEST_F(BatchRunTest, ADisplayThatDoesNotOpenLeavesBatchWorkHeadless) {
+  for (const auto& [variable, value] : std::vector<std::pair<std::string, std::string>>{
+           {"DISPLAY", ":65001"}, {"WAYLAND_DISPLAY", "folimor-no-such"}}) {
+    SCOPED_TRACE(variable);
+    std::filesystem::remove(page("ch01.html"));
+    const ProgramResult result =
+        RunProgram(programFolder_.file("folimor"), {page("ch01.txt")}, workFolder_.path(),
+                   runtimeFolder_.path(), {}, {{variable, value}});
+
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, "情報\n以下 1 個のﾌｧｲﾙを作成しました。\n" + page("ch01.html") + "\n");
+    EXPECT_EQ(result.err, "");
+    EXPECT_TRUE(programFolder_.exists("book/ch01.html"));
+  }
+}
+
+// The window alone needs the display, and says so in one line when it does not open.
+TEST_F(BatchRunTest, TheWindowWithADisplayThatDoesNotOpenSaysSoInOneLine) {
+  const ProgramResult result = RunProgram(programFolder_.file("folimor"), {}, workFolder_.path(),
+                                          runtimeFolder_.path(), {}, {{"DISPLAY", ":65001"}});
+
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err,
+            "画面を開けません (DISPLAY=:65001)。ﾌｧｲﾙを指定すると画面なしで変換します。\n");
+  EXPECT_EQ(programFolder_.read("folimor.ini"), kPreferences);
 }
 
 TEST_F(BatchRunTest, AReportThatCannotBePrintedEndsTheBatchWithStatusOne) {
@@ -162,26 +220,31 @@ TEST_F(BatchRunTest, HelpAndVersionAloneAnswerOnStandardOutput) {
   EXPECT_EQ(version.out, "Folimor ver1.1\n");
   EXPECT_EQ(version.err, "");
 
-  const ProgramResult help = run({"--help"});
-  EXPECT_EQ(help.exitCode, 0);
-  EXPECT_NE(help.out.find("folimor FILE|FOLDER..."), std::string::npos) << help.out;
-  EXPECT_NE(help.out.find("Preferences (report, browser, settings file in use): " +
-                          programFolder_.file("folimor.ini") + "\n"),
-            std::string::npos)
-      << help.out;
-  EXPECT_NE(help.out.find("Exit status: 0"), std::string::npos) << help.out;
-  EXPECT_EQ(help.err, "");
+  for (const std::string option : {"--help", "-h"}) {
+    SCOPED_TRACE(option);
+    const ProgramResult help = run({option});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("folimor FILE|FOLDER..."), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("Preferences (report, browser, settings file in use): " +
+                            programFolder_.file("folimor.ini") + "\n"),
+              std::string::npos)
+        << help.out;
+    EXPECT_NE(help.out.find("Exit status: 0"), std::string::npos) << help.out;
+    EXPECT_EQ(help.err, "");
+  }
 }
 
-// Beside other arguments, "--help" and "--version" are file names like any other.
+// Beside other arguments, "--help", "-h" and "--version" are file names like any other.
 TEST_F(BatchRunTest, HelpOrVersionBesideFilesIsAFileName) {
-  for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
-           {"--help", "book/ch01.txt"}, {"book/ch01.txt", "--version"}}) {
-    const ProgramResult result = run(arguments);
+  for (const std::string option : {"--help", "-h", "--version"}) {
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {option, "book/ch01.txt"}, {"book/ch01.txt", option}}) {
+      const ProgramResult result = run(arguments);
 
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, "情報\n以下 1 個のﾌｧｲﾙを作成しました。\nbook/ch01.html\n");
-    EXPECT_EQ(result.err, "");
+      EXPECT_EQ(result.exitCode, 0);
+      EXPECT_EQ(result.out, "情報\n以下 1 個のﾌｧｲﾙを作成しました。\nbook/ch01.html\n");
+      EXPECT_EQ(result.err, "見つかりません: " + option + "\n");
+    }
   }
 }
 

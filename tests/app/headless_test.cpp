@@ -1,6 +1,5 @@
 #include "app/headless.h"
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -15,34 +14,62 @@ namespace {
 
 using testing::RecordingUrlHandler;
 
-TEST(DisplayEnvironment, OffscreenIsChosenOnlyWithoutDisplayAndWithoutAChosenPlatform) {
-  testing::EnvironmentVariables display({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
+// Qt tries the desktop's platforms in its own order, and then always the offscreen platform, so
+// that a display that does not open never ends batch work.
+TEST(DisplayEnvironment, PlatformsToTryEndInOffscreenAndStartThereOnlyWithoutADisplay) {
+  testing::EnvironmentVariables display(
+      {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"});
   using Value = std::optional<std::string>;
   struct Case {
-    Value display, wayland, platform;
-    Value expectedPlatform;
-    bool headless;
+    Value display, wayland, session, platform;
+    std::string platforms;
+    bool showsNothingFirst;
   };
+  const Value none = std::nullopt;
   const Case cases[] = {
-      {std::nullopt, std::nullopt, std::nullopt, "offscreen", true},
-      {"", "", "", "offscreen", true},
-      {":0", std::nullopt, std::nullopt, std::nullopt, false},
-      {std::nullopt, "wayland-0", std::nullopt, std::nullopt, false},
-      {std::nullopt, std::nullopt, "minimal", "minimal", true},
-      {":0", std::nullopt, "xcb", "xcb", false},
-      {":0", std::nullopt, "offscreen:fontengine=freetype", "offscreen:fontengine=freetype", true},
-      {":0", std::nullopt, "wayland;offscreen", "wayland;offscreen", false},
+      {none, none, none, none, "offscreen", true},
+      {"", "", "", "", "offscreen", true},
+      {":0", none, none, none, "xcb;offscreen", false},
+      {":0", none, "x11", none, "xcb;offscreen", false},
+      {none, "wayland-0", none, none, "wayland;offscreen", false},
+      {":0", "wayland-0", "wayland", none, "wayland;xcb;offscreen", false},
+      {":0", none, "wayland", none, "wayland;xcb;offscreen", false},
+      {none, none, none, "minimal", "minimal", true},
+      {":0", none, none, "xcb", "xcb;offscreen", false},
+      {":0", none, none, "offscreen:fontengine=freetype", "offscreen:fontengine=freetype", true},
+      {":0", none, none, "wayland;xcb", "wayland;xcb;offscreen", false},
+      {none, none, none, "xcb:nograb", "xcb:nograb;offscreen", false},
   };
   for (const Case& c : cases) {
     display.set("DISPLAY", c.display);
     display.set("WAYLAND_DISPLAY", c.wayland);
+    display.set("XDG_SESSION_TYPE", c.session);
     display.set("QT_QPA_PLATFORM", c.platform);
-    SelectPlatformForEnvironment();
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    EXPECT_EQ(platform ? Value(platform) : std::nullopt, c.expectedPlatform)
+    const std::string platforms = PlatformsToTry();
+    EXPECT_EQ(platforms, c.platforms)
         << c.display.value_or("-") << " " << c.wayland.value_or("-") << " "
-        << c.platform.value_or("-");
-    EXPECT_EQ(HeadlessPlatformSelected(), c.headless) << c.platform.value_or("-");
+        << c.session.value_or("-") << " " << c.platform.value_or("-");
+    EXPECT_EQ(ShowsNothingFirst(platforms), c.showsNothingFirst) << platforms;
+  }
+}
+
+TEST(DisplayEnvironment, TheLineForADisplayThatDoesNotOpenNamesTheVariablesSet) {
+  testing::EnvironmentVariables display({"DISPLAY", "WAYLAND_DISPLAY"});
+  using Value = std::optional<std::string>;
+  const struct {
+    Value display, wayland;
+    std::string named;
+  } cases[] = {
+      {":7", std::nullopt, "DISPLAY=:7"},
+      {std::nullopt, "wayland-1", "WAYLAND_DISPLAY=wayland-1"},
+      {":7", "wayland-1", "DISPLAY=:7, WAYLAND_DISPLAY=wayland-1"},
+      {std::nullopt, std::nullopt, "DISPLAY="},
+  };
+  for (const auto& c : cases) {
+    display.set("DISPLAY", c.display);
+    display.set("WAYLAND_DISPLAY", c.wayland);
+    EXPECT_EQ(DisplayNotOpenedLine(),
+              "画面を開けません (" + c.named + ")。ﾌｧｲﾙを指定すると画面なしで変換します。");
   }
 }
 

@@ -230,8 +230,9 @@ TEST_F(WindowDropTest, CancellingStopsAfterThePageBeingWrittenAndReportsThePages
   EXPECT_FALSE(folder_.exists("p5.html"));
   EXPECT_TRUE(presenter_.errorReports_.empty());
   ASSERT_EQ(presenter_.boxes_.size(), 1u);
-  EXPECT_EQ(presenter_.boxes_[0].text,
-            testing::ReportOf(folder_.files({"p1.html", "p2.html", "p3.html"})));
+  EXPECT_EQ(
+      presenter_.boxes_[0].text,
+      testing::ReportOf(folder_.files({"p1.html", "p2.html", "p3.html"})) + "\r\nｷｬﾝｾﾙしました。");
   EXPECT_EQ(opener_.opened_, std::vector<std::string>{folder_.file("p1.html")});
   EXPECT_FALSE(box->isVisible());
 

@@ -95,8 +95,9 @@ TEST_F(WindowLifecycleTest, StartUpErrorIsReportedAndTheWindowShownAllTheSame) {
 }
 
 TEST_F(WindowLifecycleTest, BatchWorkNeverShowsAWindowNorWritesThePreferences) {
-  const Outcome outcome = RunBatchWork(codePage_, collator_, presenter_, opener_, programPath(),
-                                       {"", folder_.file("notes.doc")});
+  NoRunProgress progress;
+  const Outcome outcome = RunBatchWork(codePage_, collator_, presenter_, opener_, progress,
+                                       programPath(), {"", folder_.file("notes.doc")});
   EXPECT_EQ(outcome, Outcome::BatchFinished);
   const QWidgetList windows = QApplication::topLevelWidgets();
   EXPECT_TRUE(std::none_of(windows.begin(), windows.end(),
