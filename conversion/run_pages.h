@@ -12,7 +12,8 @@ namespace folimor {
 // The pages that one run writes.  Each page is written as it is converted, and all of them are
 // put in place and on the disk together: in batches, and at the latest by putInPlace(), which
 // the run calls before it reports, also after an error.  Failures throw Error with the
-// conversion's messages, naming the page that failed.
+// conversion's messages, naming the page that failed; a failure to put pages in place adds a
+// second line naming their folder or the first of them, since it concerns no single source.
 class RunPages {
  public:
   explicit RunPages(const CodePage& codePage);
@@ -29,7 +30,8 @@ class RunPages {
   void putInPlace();
 
  private:
-  [[noreturn]] void fail(WriteFailure failure, const std::string& outputPath) const;
+  [[noreturn]] void fail(WriteFailure failure, const std::string& outputPath,
+                         std::string detail = {}) const;
 
   const CodePage& codePage_;
   ReplacementBatch batch_;

@@ -8,4 +8,7 @@ namespace folimor {
 // other byte, whatever the locale, must match exactly.
 bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b);
 
+// True when every byte of `text` is a digit or one of the letters a to f.
+bool IsLowerHex(std::string_view text);
+
 }  // namespace folimor

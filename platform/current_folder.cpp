@@ -23,4 +23,11 @@ std::string CurrentFolder() {
   return folder;
 }
 
+std::string WholePath(const std::string& path) {
+  if (path.starts_with('/')) return path;
+  std::string whole = CurrentFolder();
+  if (!whole.ends_with('/')) whole += '/';
+  return whole + path;
+}
+
 }  // namespace folimor

@@ -9,6 +9,7 @@
 #include "platform/file_sink.h"
 #include "platform/in_place_rewrite.h"
 #include "platform/replacement_target.h"
+#include "platform/run_lock.h"
 #include "platform/symbolic_link.h"
 #include "platform/temporary_file.h"
 
@@ -35,22 +36,19 @@ void StartWriteBack(int fd, std::uint64_t size) {
   if (size >= kEarlyWriteBackSize) sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
 }
 
-bool FlushFile(const std::string& path, bool wholeFileSystem) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool flushed = (wholeFileSystem ? syncfs(fd) : fsync(fd)) == 0;
+// The folder part of a path as given, empty or ending with "/".
+std::string GivenFolderOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
+
+// The renames reach the disk with the folder.  A folder that cannot be flushed at all is no
+// failure.
+bool FlushFolder(const std::string& folder) {
+  const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return true;
+  const bool flushed = fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
   const int flushErrno = errno;
   close(fd);
   errno = flushErrno;
   return flushed;
-}
-
-// Best effort: the renames reach the disk with the folder.
-void FlushFolder(const std::string& folder) {
-  const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);
-  close(fd);
 }
 
 }  // namespace
@@ -62,14 +60,14 @@ WriteResult ReplacementBatch::stage(const std::string& path, const ContentWriter
   if (const WriteResult resolved = ResolveReplacementTarget(path, target); !resolved.ok()) {
     return resolved;
   }
-  removeLeftovers(target.folder, target.name);
-  const std::optional<TemporaryFile> file = CreateTemporaryFile(target.folder, target.name);
+  RunLock& run = ThisRun();
+  const std::optional<TemporaryFile> file = CreateTemporaryFile(run, target.folder, target.name);
   if (!file) {
     const int createErrno = errno;
     if (!target.old || !RefusesNewFiles(createErrno)) return {WriteFailure::Create, createErrno};
     StringSink contents;
     write(contents);
-    return RewriteInPlace(target, contents.text());
+    return RewriteInPlace(run, target, contents.text());
   }
 
   if (target.old) TakeOverOwnerAndMode(file->fd, *target.old);
@@ -81,31 +79,36 @@ WriteResult ReplacementBatch::stage(const std::string& path, const ContentWriter
     unlink(file->path.c_str());
     throw;
   }
-  bool written = sink.finish();
-  int writeErrno = errno;
-  if (written) StartWriteBack(file->fd, sink.written());
-  if (close(file->fd) != 0 && written) {
-    written = false;
-    writeErrno = errno;
-  }
+  WriteResult result;
   std::uint64_t folderDevice = 0;
   std::uint64_t folderInode = 0;
-  WriteResult result;
-  if (!written) {
-    result = {WriteFailure::Write, writeErrno};
+  int flushFd = -1;
+  if (!sink.finish()) {
+    result = {WriteFailure::Write, errno};
   } else if (!folderIdentity(target.folder, folderDevice, folderInode)) {
     result = {WriteFailure::Create, errno};
+  } else if (flushGroupOf(folderDevice) == nullptr &&
+             (flushFd = fcntl(file->fd, F_DUPFD_CLOEXEC, 0)) < 0) {
+    result = {WriteFailure::Write, errno};
   }
+  if (result.ok()) StartWriteBack(file->fd, sink.written());
+  if (close(file->fd) != 0 && result.ok()) result = {WriteFailure::Write, errno};
   if (!result.ok()) {
+    if (flushFd >= 0) close(flushFd);
     unlink(file->path.c_str());
     return result;
   }
   // The new file lies in the folder, so on the folder's file system.
+  if (FlushGroup* group = flushGroupOf(folderDevice)) {
+    ++group->files;
+    group->oneFolder = group->oneFolder && GivenFolderOf(path) == GivenFolderOf(group->firstPath);
+  } else {
+    flushGroups_.push_back({folderDevice, flushFd, 1, path, true});
+  }
   Identity identity{folderDevice, folderInode, target.name};
   waitingTargets_.insert(identity);
   if (target.old) replacedFiles_.insert(IdentityOf(*target.old));
-  waiting_.push_back(
-      {path, file->path, target.path, target.folder, folderDevice, std::move(identity)});
+  waiting_.push_back({path, file->path, target.path, target.folder, std::move(identity)});
   waitingBytes_ += sink.written();
   return result;
 }
@@ -132,31 +135,30 @@ bool ReplacementBatch::replaces(const FileIdentity& file) const {
 CommitResult ReplacementBatch::commit() {
   CommitResult result;
   if (waiting_.empty()) return result;
-  // One flush for all: a file of its own, or each file system once.
-  std::set<std::uint64_t> flushedDevices;
-  for (const Waiting& file : waiting_) {
-    if (!flushedDevices.insert(file.device).second) continue;
-    if (!FlushFile(file.temporaryPath, waiting_.size() > 1)) {
-      result.failure = WriteFailure::Write;
-      result.posixErrno = errno;
-      result.path = file.path;
+  for (const FlushGroup& group : flushGroups_) {
+    // A file of its own, or its file system once for all.
+    if ((group.files == 1 ? fsync(group.fd) : syncfs(group.fd)) != 0) {
+      result = {{WriteFailure::Write, errno}, group.firstPath, group.oneFolder};
       drop(0);
       return result;
     }
   }
-  std::set<std::string> renamedFolders;
+  // Each folder renamed into, with the first file renamed there.
+  std::map<std::string, std::string> renamedFolders;
   for (std::size_t index = 0; index < waiting_.size(); ++index) {
     const Waiting& file = waiting_[index];
     if (rename(file.temporaryPath.c_str(), file.target.c_str()) != 0) {
-      result.failure = WriteFailure::Create;
-      result.posixErrno = errno;
-      result.path = file.path;
+      result = {{WriteFailure::Create, errno}, file.path, false};
       drop(index);
       break;
     }
-    renamedFolders.insert(file.folder);
+    renamedFolders.emplace(file.folder, file.path);
   }
-  for (const std::string& folder : renamedFolders) FlushFolder(folder);
+  for (const auto& [folder, firstPath] : renamedFolders) {
+    if (!FlushFolder(folder) && result.ok()) {
+      result = {{WriteFailure::Write, errno}, firstPath, true};
+    }
+  }
   drop(waiting_.size());
   return result;
 }
@@ -177,15 +179,11 @@ bool ReplacementBatch::folderIdentity(const std::string& folder, std::uint64_t& 
   return true;
 }
 
-void ReplacementBatch::removeLeftovers(const std::string& folder, const std::string& name) {
-  auto listed = leftovers_.find(folder);
-  if (listed == leftovers_.end()) {
-    listed = leftovers_.emplace(folder, LeftoverTemporaryFiles(folder)).first;
+ReplacementBatch::FlushGroup* ReplacementBatch::flushGroupOf(std::uint64_t device) {
+  for (FlushGroup& group : flushGroups_) {
+    if (group.device == device) return &group;
   }
-  const auto found = listed->second.find(name);
-  if (found == listed->second.end()) return;
-  for (const std::string& path : found->second) unlink(path.c_str());
-  listed->second.erase(found);
+  return nullptr;
 }
 
 void ReplacementBatch::drop(std::size_t from) {
@@ -193,6 +191,8 @@ void ReplacementBatch::drop(std::size_t from) {
     unlink(waiting_[index].temporaryPath.c_str());
   }
   waiting_.clear();
+  for (const FlushGroup& group : flushGroups_) close(group.fd);
+  flushGroups_.clear();
   waitingTargets_.clear();
   replacedFiles_.clear();
   waitingBytes_ = 0;

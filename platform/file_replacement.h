@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 #include <tuple>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/content_sink.h"
@@ -23,10 +22,13 @@ struct WriteResult {
   bool ok() const { return failure == WriteFailure::None; }
 };
 
-// A failure while files are put in place, with the path (as given to stage) of the file it
-// concerns.
+// A failure while files are put in place: a flush (WriteFailure::Write) or a rename (Create).
+// `path` is the file it concerns, as given to stage: the one whose rename failed, or the first
+// of those a flush concerned.  `wholeFolder` tells that the failure concerns every file waiting
+// in that file's folder, and none elsewhere.
 struct CommitResult : WriteResult {
   std::string path;
+  bool wholeFolder = false;
 };
 
 // Files replaced together so that they reach the disk with one flush rather than one each.
@@ -34,10 +36,11 @@ struct CommitResult : WriteResult {
 // right away; commit() then flushes them all, renames each over its target in the order they
 // came, and flushes each folder once.  A killed process so leaves every target either old and
 // whole or new and whole.  A target keeps its permission bits (a new one gets 0666 less the
-// umask); a symbolic link is followed and its target replaced.  Only where a folder refuses new
-// files is an existing writable file rewritten in place, at once and on the disk, with its space
-// reserved first.  Temporary files that a killed process left beside a target are removed when
-// that target is written.
+// umask); a symbolic link is followed and its target replaced, except a link that someone else
+// planted in a sticky folder open to everyone.  Only where a folder refuses new files is an
+// existing writable file rewritten in place, at once and on the disk, journaled in a recovery
+// copy (in_place_rewrite.h).  The new files carry this run's id (run_lock.h), so that a later
+// start removes them should the run be killed.
 class ReplacementBatch {
  public:
   ReplacementBatch() = default;
@@ -60,7 +63,7 @@ class ReplacementBatch {
   bool replaces(const FileIdentity& file) const;
 
   // Puts every waiting file in place, on the disk.  On a failure the files before the one that
-  // failed are in place, and it and those after it are dropped.
+  // failed are in place, and it and those after it are dropped; a flush that fails drops all.
   CommitResult commit();
 
  private:
@@ -71,21 +74,28 @@ class ReplacementBatch {
     std::string temporaryPath;
     std::string target;
     std::string folder;
-    std::uint64_t device;
     Identity identity;
+  };
+  // The waiting files on one file system.  They are flushed through a descriptor opened when
+  // the first of them was written, so that any write-back error since then shows in the flush.
+  struct FlushGroup {
+    std::uint64_t device;
+    int fd;
+    std::size_t files;
+    std::string firstPath;  // as given
+    bool oneFolder;         // all lie in the folder of firstPath, as given
   };
 
   bool folderIdentity(const std::string& folder, std::uint64_t& device, std::uint64_t& inode);
-  void removeLeftovers(const std::string& folder, const std::string& name);
+  FlushGroup* flushGroupOf(std::uint64_t device);
   void drop(std::size_t from);
 
   std::vector<Waiting> waiting_;
+  std::vector<FlushGroup> flushGroups_;
   std::set<Identity> waitingTargets_;
   std::set<FileIdentity> replacedFiles_;  // the existing targets of waitingTargets_
   std::uint64_t waitingBytes_ = 0;
   std::map<std::string, std::pair<std::uint64_t, std::uint64_t>> folders_;
-  std::unordered_map<std::string, std::unordered_map<std::string, std::vector<std::string>>>
-      leftovers_;
 };
 
 // Puts `contents` into the file at `path`, created or replaced as ReplacementBatch does, on the

@@ -17,6 +17,19 @@ std::string FolderPartOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+// In a sticky folder that everyone may write to (/tmp, a shared class folder), anyone can plant a
+// link where this user's file will be written: such a link is followed only when this user or
+// the folder's owner owns it, as the kernel's protected_symlinks rule has it, whether or not
+// the kernel applies that rule itself.
+bool MayFollow(const std::string& link, const struct stat& linkStatus) {
+  if (linkStatus.st_uid == geteuid()) return true;
+  const std::string folder = FolderPartOf(link);
+  struct stat folderStatus;
+  if (stat(folder.empty() ? "." : folder.c_str(), &folderStatus) != 0) return false;
+  const bool shared = (folderStatus.st_mode & S_ISVTX) && (folderStatus.st_mode & S_IWOTH);
+  return !shared || linkStatus.st_uid == folderStatus.st_uid;
+}
+
 }  // namespace
 
 std::optional<std::string> SymbolicLinkText(const std::string& path) {
@@ -44,6 +57,10 @@ std::optional<std::string> FinalLinkTarget(const std::string& path,
       if (finalStatus != nullptr) *finalStatus = found ? std::optional(status) : std::nullopt;
       errno = lookupErrno;
       return current;
+    }
+    if (!MayFollow(current, status)) {
+      errno = EACCES;
+      return std::nullopt;
     }
     const std::optional<std::string> link = SymbolicLinkText(current);
     if (!link) return std::nullopt;

@@ -2,8 +2,9 @@
 
 #include <optional>
 #include <string>
-#include <unordered_map>
-#include <vector>
+#include <string_view>
+
+#include "platform/run_lock.h"
 
 namespace folimor {
 
@@ -13,15 +14,14 @@ struct TemporaryFile {
   std::string path;
 };
 
-// Creates ".<name>.<process id>-<random>.tmp" in `folder` (empty for the current folder, else
-// ending with "/"), the name shortened where the whole would be too long.  The mode is 0666 less
-// the umask.  Nothing, with errno set, when the folder refuses.
-std::optional<TemporaryFile> CreateTemporaryFile(const std::string& folder,
+// Creates ".<name>.<run id>-<8 hex digits>.tmp" in `folder` (empty for the current folder, else
+// ending with "/"), the name cut short where the whole would be too long, and notes the folder
+// with the run.  The mode is 0666 less the umask.  Nothing, with errno set, when the folder
+// refuses.
+std::optional<TemporaryFile> CreateTemporaryFile(RunLock& run, const std::string& folder,
                                                  const std::string& name);
 
-// The temporary files in `folder` whose process is no longer running (a killed run's), as their
-// full paths, by the name of the file that each was made to replace.
-std::unordered_map<std::string, std::vector<std::string>> LeftoverTemporaryFiles(
-    const std::string& folder);
+// True when `name` is, in every part, that of a temporary file made by the run `runId`.
+bool IsTemporaryFileOf(std::string_view name, std::string_view runId);
 
 }  // namespace folimor

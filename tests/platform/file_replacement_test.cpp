@@ -9,6 +9,9 @@
 #include <string>
 
 #include "platform/file_replacement.h"
+#include "platform/in_place_rewrite.h"
+#include "platform/replacement_target.h"
+#include "platform/run_lock.h"
 #include "tests/support/file_conditions.h"
 #include "tests/support/temp_folder.h"
 
@@ -66,6 +69,50 @@ TEST_F(FileReplacementTest, ReplacesWhatSymbolicLinksPointTo) {
   EXPECT_TRUE(std::filesystem::is_symlink(folder_.file("chain.html")));
   EXPECT_EQ(ReadBytes(folder_.file("real.html")), "through two links");
   EXPECT_EQ(ReadBytes(folder_.file("made.html")), "made");
+}
+
+// In a sticky folder that everyone may write to, a link that someone else planted where a file
+// is to be written is not followed, as the kernel's protected_symlinks rule has it: the file it
+// points to stays as it was.  Elsewhere, and for the user's or the folder owner's links, links
+// are followed.
+TEST_F(FileReplacementTest, ALinkThatSomeoneElsePlantedInASharedStickyFolderIsNotFollowed) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving links and folders to other users needs root";
+  constexpr uid_t kSomeone = 4711;
+  constexpr uid_t kMe = 0;
+  const struct {
+    const char* name;
+    mode_t folderMode;
+    uid_t folderOwner;
+    uid_t linkOwner;
+    bool followed;
+  } cases[] = {
+      {"sticky, open to everyone, someone else's link", 01777, kMe, kSomeone, false},
+      {"sticky, open to everyone, the folder owner's link", 01777, kSomeone, kSomeone, true},
+      {"sticky, open to everyone, the user's own link", 01777, kSomeone, kMe, true},
+      {"open to everyone, not sticky", 0777, kMe, kSomeone, true},
+      {"sticky, open to its owner only", 01755, kMe, kSomeone, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const testing::TempFolder shared;
+    const std::string target = folder_.write("private.conf", "secret");
+    const std::string link = shared.file("page.html");
+    ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+    ASSERT_EQ(lchown(link.c_str(), c.linkOwner, c.linkOwner), 0);
+    ASSERT_EQ(chown(shared.path().c_str(), c.folderOwner, c.folderOwner), 0);
+    ASSERT_EQ(chmod(shared.path().c_str(), c.folderMode), 0);
+
+    const WriteResult result = ReplaceFileContents(link, "new");
+
+    EXPECT_EQ(result.ok(), c.followed);
+    EXPECT_EQ(ReadBytes(target), c.followed ? "new" : "secret");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    if (!c.followed) {
+      EXPECT_EQ(result.failure, WriteFailure::Create);
+      EXPECT_EQ(result.posixErrno, EACCES);
+      EXPECT_EQ(testing::FolderEntries(shared.path()), Names{"page.html"});
+    }
+  }
 }
 
 TEST_F(FileReplacementTest, FailuresToCreateLeaveEverythingAsItWas) {
@@ -131,6 +178,44 @@ TEST_F(FileReplacementTest, AWriteThatCannotFinishKeepsTheOldBytes) {
     EXPECT_EQ(folder_.entries(), Names{"page.html"});
   }
   if (!notRun.empty()) GTEST_SKIP() << "the rewrite in place did not run: " << notRun;
+}
+
+// The old bytes go to a recovery copy on the disk before the first byte of the file changes, and
+// the copy goes once the new bytes are on the disk.  Where no copy can be made, the file is left
+// alone.
+TEST_F(FileReplacementTest, ARewriteInPlaceMakesARecoveryCopyFirstOrIsRefused) {
+  const std::string old(4000, 'o');
+  const struct {
+    const char* name;
+    bool stateFolder;
+    rlim_t fileSizeLimit;
+    bool rewritten;
+  } cases[] = {
+      {"a recovery copy is made", true, RLIM_INFINITY, true},
+      {"no state folder to make it in", false, RLIM_INFINITY, false},
+      {"no room for the copy", true, 1024, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const testing::TempFolder state;
+    const std::string page = folder_.write("page.html", old);
+    ReplacementTarget target;
+    ASSERT_TRUE(ResolveReplacementTarget(page, target).ok());
+    const RunLock run(c.stateFolder ? std::optional(state.prefix()) : std::nullopt);
+    WriteResult result;
+    {
+      const testing::FileSizeLimit limit(c.fileSizeLimit);
+      result = RewriteInPlace(run, target, "new");
+    }
+    EXPECT_EQ(result.ok(), c.rewritten);
+    EXPECT_EQ(ReadBytes(page), c.rewritten ? "new" : old);
+    if (!c.rewritten) {
+      EXPECT_EQ(result.failure, WriteFailure::Create);
+    }
+    if (c.stateFolder) {
+      EXPECT_EQ(state.entries(), Names{LockFileName(run.id())});
+    }
+  }
 }
 
 TEST_F(FileReplacementTest, AFileWithoutWritePermissionIsNotReplaced) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -17,14 +16,6 @@ using Names = std::set<std::string>;
 
 ContentWriter Bytes(std::string text) {
   return [text = std::move(text)](ContentSink& sink) { sink.put(text); };
-}
-
-// A process id that no running process has: a child's, once the child has ended.
-pid_t EndedProcess() {
-  const pid_t child = fork();
-  if (child == 0) _exit(0);
-  waitpid(child, nullptr, 0);
-  return child;
 }
 
 class ReplacementBatchTest : public ::testing::Test {
@@ -82,23 +73,6 @@ TEST_F(ReplacementBatchTest, WhatWasNeverCommittedLeavesNoTrace) {
   }
   EXPECT_EQ(folder_.read("a.html"), "old");
   EXPECT_EQ(folder_.entries(), Names{"a.html"});
-}
-
-TEST_F(ReplacementBatchTest, WritingATargetRemovesWhatAnEndedProcessLeftBesideIt) {
-  const std::string ended = std::to_string(EndedProcess());
-  const std::string running = std::to_string(getppid());
-  const std::string endedLeftover = ".a.html." + ended + "-0123abcd.tmp";
-  const Names kept = {".a.html." + running + "-0123abcd.tmp",  // its process still runs
-                      ".b.html." + ended + "-0123abcd.tmp",    // another target's
-                      ".a.html.tmp", "a.html." + ended + "-0123abcd.tmp"};
-  folder_.write(endedLeftover, "left by a killed run");
-  for (const std::string& name : kept) folder_.write(name, "not ours to remove");
-
-  ASSERT_TRUE(ReplaceFileContents(folder_.file("a.html"), "new").ok());
-
-  Names expected = kept;
-  expected.insert("a.html");
-  EXPECT_EQ(folder_.entries(), expected);
 }
 
 TEST_F(ReplacementBatchTest, KnowsItsTargetsUnderAnyNameThatLeadsToThem) {

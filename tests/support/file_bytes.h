@@ -17,6 +17,15 @@ inline void WriteBytes(const std::string& path, std::string_view bytes) {
   if (!out) throw std::runtime_error("cannot write " + path);
 }
 
+// Writes `bytes` over the start of the existing file at `path`, leaving the rest as it was, as a
+// rewrite cut off half-way would.  Throws std::runtime_error when the file cannot be written.
+inline void WriteOverStart(const std::string& path, std::string_view bytes) {
+  std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) throw std::runtime_error("cannot write " + path);
+}
+
 // Every byte of the file at `path`.  Throws std::runtime_error when there is no such file, so
 // that a missing file never reads as an empty one.
 inline std::string ReadBytes(const std::string& path) {
