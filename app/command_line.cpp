@@ -35,7 +35,9 @@ std::string HelpText(const std::string& preferencesFile) {
          "The settings file in use at first is default.wqz beside the program.\n"
          "\n"
          "Exit status: 0 when the work finished (also when files were passed over);\n"
-         "1 when an error ended it, or when nothing was named without a display.\n";
+         "1 when an error ended it, when no page was made because the template is missing,\n"
+         "when SIGTERM, SIGINT or SIGHUP stopped it, or when nothing was named without\n"
+         "a display.\n";
 }
 
 std::string UsageLine() {

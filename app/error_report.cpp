@@ -22,7 +22,7 @@ std::string SourceLineOfErrorReport(const std::string& source) { return "変換�
 
 std::string ErrorReportText(const ErrorReport& report) {
   std::string text = ErrorReportText(report.message);
-  if (!report.source.empty()) text += "\r\n" + SourceLineOfErrorReport(report.source);
+  if (!report.detail.empty()) text += "\r\n" + report.detail;
   return text;
 }
 

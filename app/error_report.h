@@ -12,11 +12,11 @@ namespace folimor {
 // stays as it is; one that ends in a letter, a digit or a Japanese character gets the ".".
 std::string ErrorReportText(const std::string& message);
 
-// The report's line that names the source an error happened in.
+// The report's line that names the source an error happened in (UTF-8).
 std::string SourceLineOfErrorReport(const std::string& source);
 
-// The general error report's whole text: ErrorReportText of the message, then, for an error
-// about one source, a second line "変換中のﾌｧｲﾙ: <source>".
+// The general error report's whole text: ErrorReportText of the message, then the detail, if
+// any, on a second line.
 std::string ErrorReportText(const ErrorReport& report);
 
 // The general error report as a box: caption the application title, stop icon, OK.

@@ -22,4 +22,14 @@ std::string MessageOfCurrentException() {
   }
 }
 
+std::string DetailOfCurrentException() {
+  try {
+    throw;
+  } catch (const Error& error) {
+    return error.detail();
+  } catch (...) {
+    return {};
+  }
+}
+
 }  // namespace folimor

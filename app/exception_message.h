@@ -9,4 +9,8 @@ namespace folimor {
 // any other failure get a message of the tool's, never a library's English text.
 std::string MessageOfCurrentException();
 
+// The second line that the tool's own error being handled brings, saying what it concerns;
+// empty for any other exception, and for an error that leaves that to its catcher.
+std::string DetailOfCurrentException();
+
 }  // namespace folimor

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QSocketNotifier>
 
 #include "app/application_title.h"
 #include "app/batch_work.h"
@@ -13,12 +14,14 @@
 #include "app/headless.h"
 #include "app/program_services.h"
 #include "app/qt_japanese_texts.h"
+#include "app/start_cleanup.h"
 #include "app/tfm_main.h"
 #include "platform/code_page.h"
 #include "platform/collation.h"
 #include "platform/error.h"
 #include "platform/path_syntax.h"
 #include "platform/program_location.h"
+#include "platform/stop_signals.h"
 #include "settings/preferences.h"
 
 namespace {
@@ -54,6 +57,14 @@ int Answer(folimor::CommandLineRequest request, const folimor::CodePage& codePag
   return std::cout ? 0 : 1;
 }
 
+// The end of work that a stop signal cut short: one line naming the signal, and status 1.
+int StoppedBySignal(const folimor::CodePage& codePage) {
+  const std::string line =
+      "処理を中断しました (" + folimor::StopSignalName(folimor::ReceivedStopSignal()) + ")";
+  std::cerr << codePage.fromUtf8(line) << std::endl;
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -74,6 +85,7 @@ int main(int argc, char* argv[]) {
   // A display that does not open is no error for batch work, which goes on without one; Qt's
   // notices about it stay off the terminal.
   folimor::KeepQtNoticesOffTheTerminal();
+  folimor::CatchStopSignals();
   // Qt is given the platforms to try and nothing of the command line, so that no path is ever
   // read as one of its own options ("-style", "-platform").
   char fallbackName[] = "folimor";
@@ -91,17 +103,23 @@ int main(int argc, char* argv[]) {
     folimor::ShowQtNoticesAgain();
     folimor::PresentToTheDesktop();
   }
+  // A stop signal ends whatever box or window waits for the user, as a logout does: the window
+  // without writing the preferences.  A run in progress stops before its next page.
+  QSocketNotifier stopSignal(folimor::StopSignalDescriptor(), QSocketNotifier::Read);
+  QObject::connect(&stopSignal, &QSocketNotifier::activated, [] { QApplication::exit(1); });
 
   const std::unique_ptr<folimor::Collator> collator = folimor::Collator::fromEnvironment(codePage);
   const std::unique_ptr<folimor::MessagePresenter> presenter =
       folimor::MakeMessagePresenter(codePage);
   const std::unique_ptr<folimor::PageOpener> opener = folimor::MakePageOpener();
+  folimor::CleanUpAfterEndedRunsAtStart(*presenter, codePage);
 
   // Batch work never shows the window, so it is never built.
   if (batchWork) {
     const std::unique_ptr<folimor::RunProgress> progress = folimor::MakeBatchProgress(codePage);
     const RunSession::StartOutcome outcome = folimor::RunBatchWork(
         codePage, *collator, *presenter, *opener, *progress, RunningProgramPath(), arguments);
+    if (outcome == RunSession::StartOutcome::BatchStopped) return StoppedBySignal(codePage);
     return outcome == RunSession::StartOutcome::BatchFinished ? 0 : 1;
   }
 
@@ -109,5 +127,7 @@ int main(int argc, char* argv[]) {
   folimor::ModalFileDialogRunner fileDialogs;
   const folimor::ProgramServices services{codePage, *collator, *presenter, *opener, fileDialogs};
   folimor::TfmMain fmMain(services, RunningProgramPath());
-  return application.exec();
+  const int status = application.exec();
+  if (folimor::ReceivedStopSignal() != 0) return StoppedBySignal(codePage);
+  return status;
 }

@@ -6,11 +6,11 @@
 
 namespace folimor {
 
-// What the general error report tells: the error's message, and for an error while a run
-// converted one source, that source's path as the user named it (UTF-8), else "".
+// What the general error report tells: the error's message, and a second line that says what
+// it concerns (the source being converted, say), else "".  UTF-8.
 struct ErrorReport {
   std::string message;
-  std::string source;
+  std::string detail;
 };
 
 // Everything the program shows in boxes: the message boxes, the general error report, and
@@ -19,8 +19,8 @@ struct ErrorReport {
 class MessagePresenter : public MessageBoxes {
  public:
   // The general error report: caption the application title, stop icon, OK; a "." is added
-  // to a message whose last character sorts after "." in byte order, and a second line names
-  // the source, if any.
+  // to a message whose last character sorts after "." in byte order, and the detail, if any,
+  // follows on a second line.
   virtual void ShowErrorReport(const ErrorReport& report) = 0;
   // While on, boxes stay on top of other programs' windows.
   virtual void KeepInFront(bool on) = 0;

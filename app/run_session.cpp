@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/error_report.h"
 #include "app/exception_message.h"
 #include "app/passed_over.h"
 #include "conversion/folder_sources.h"
@@ -14,6 +15,7 @@
 #include "platform/current_folder.h"
 #include "platform/directory_lookup.h"
 #include "platform/program_location.h"
+#include "platform/stop_signals.h"
 #include "settings/settings_file.h"
 
 namespace folimor {
@@ -46,20 +48,31 @@ class KeptInFront {
   MessagePresenter& presenter_;
 };
 
-// The boxes of a run: the progress steps aside before each one.
+// The boxes of a run: the progress steps aside before each one.  It notes whether a warning
+// was shown.
 class BoxesOverProgress : public MessageBoxes {
  public:
   BoxesOverProgress(MessageBoxes& boxes, RunProgress& progress)
       : boxes_(boxes), progress_(progress) {}
   int ShowMessageBox(const std::string& text, MessageKind kind, int buttons) override {
     progress_.stepAside();
+    warned_ = warned_ || kind == MessageKind::Warning;
     return boxes_.ShowMessageBox(text, kind, buttons);
   }
+  bool warned() const { return warned_; }
 
  private:
   MessageBoxes& boxes_;
   RunProgress& progress_;
+  bool warned_ = false;
 };
+
+// Thrown between two sources once a stop signal has come.
+struct StopSignalled {};
+
+void StopIfSignalled() {
+  if (ReceivedStopSignal() != 0) throw StopSignalled();
+}
 
 // One path of a run: a source file, or a folder with the sources it stands for, or the failure
 // to list that folder, which ends the run when its turn comes.
@@ -103,27 +116,44 @@ RunSession::StartOutcome RunSession::startUp(const std::string& programPath,
   if (!settingsLoaded) return afterError;
 
   if (sources.empty()) return StartOutcome::ShowWindow;
-  return convertAndFinish(sources) ? StartOutcome::BatchFinished : StartOutcome::BatchFailed;
+  switch (convertAndFinish(sources)) {
+    case RunEnd::Finished:
+      return StartOutcome::BatchFinished;
+    case RunEnd::Stopped:
+      return StartOutcome::BatchStopped;
+    case RunEnd::MadeNothing:
+    case RunEnd::Failed:
+      break;
+  }
+  return StartOutcome::BatchFailed;
 }
 
 void RunSession::dropRun(const std::vector<std::string>& paths) {
   // The sources recorded before the error would otherwise turn up in the next run's report.
-  if (!convertAndFinish(paths)) processedFiles_.clear();
+  const RunEnd end = convertAndFinish(paths);
+  if (end == RunEnd::Failed || end == RunEnd::Stopped) processedFiles_.clear();
 }
 
-bool RunSession::convertAndFinish(const std::vector<std::string>& paths) {
+RunSession::RunEnd RunSession::convertAndFinish(const std::vector<std::string>& paths) {
   std::string source;
   try {
-    convertAll(paths, source);
-    return true;
+    return convertAll(paths, source);
+  } catch (const StopSignalled&) {
+    progress_->stepAside();
+    return RunEnd::Stopped;
   } catch (...) {
     progress_->stepAside();
-    presenter_.ShowErrorReport({MessageOfCurrentException(), codePage_.toUtf8(source)});
-    return false;
+    std::string detail = DetailOfCurrentException();
+    if (detail.empty() && !source.empty()) {
+      detail = SourceLineOfErrorReport(codePage_.toUtf8(source));
+    }
+    presenter_.ShowErrorReport({MessageOfCurrentException(), std::move(detail)});
+    return RunEnd::Failed;
   }
 }
 
-void RunSession::convertAll(const std::vector<std::string>& paths, std::string& source) {
+RunSession::RunEnd RunSession::convertAll(const std::vector<std::string>& paths,
+                                          std::string& source) {
   // A folder stands for the ".txt" files directly inside it.  All are listed first, so that the
   // progress knows how many sources the run has.
   std::vector<RunInput> inputs;
@@ -152,11 +182,13 @@ void RunSession::convertAll(const std::vector<std::string>& paths, std::string& 
     std::size_t done = 0;
     for (const RunInput& input : inputs) {
       if (stopped()) break;
+      StopIfSignalled();
       source = input.path;
       if (input.listingFailure) std::rethrow_exception(input.listingFailure);
       if (input.folder && input.sources.empty()) namePassedOver(input.path, true);
       for (const std::string& inputSource : input.sources) {
         if (stopped()) break;
+        StopIfSignalled();
         source = inputSource;
         progress_->converting(done, total, codePage_.toUtf8(source));
         if (!ConvertTextFile(CurrentConversionSettings(editors_, preferences_), source, context)) {
@@ -166,18 +198,22 @@ void RunSession::convertAll(const std::vector<std::string>& paths, std::string& 
       }
     }
     source.clear();
+    StopIfSignalled();
+  } catch (const StopSignalled&) {
+    // The pages not yet in place go with `pages`; those in place stay.
+    throw;
   } catch (...) {
     // The pages before the failure stay, as they would have had each gone in place at once;
-    // a failure to put one of them in place is the earlier fault and is the one reported, and
-    // it is not about the source being converted.
-    const std::string failedSource = std::exchange(source, {});
+    // a failure to put one of them in place is the earlier fault and is the one reported, with
+    // the folder or page it concerns.
     pages.putInPlace();
-    source = failedSource;
     throw;
   }
   pages.putInPlace();
   progress_->stepAside();
+  const bool madeNothing = processedFiles_.empty();
   FinishRun();
+  return madeNothing && boxes.warned() ? RunEnd::MadeNothing : RunEnd::Finished;
 }
 
 void RunSession::namePassedOver(const std::string& path, bool folder) {

@@ -28,7 +28,9 @@ class RunSession {
   enum class StartOutcome {
     ShowWindow,     // no arguments: the window is to be shown (also after a start-up error)
     BatchFinished,  // arguments converted, run finished: the program ends with status 0
-    BatchFailed,    // an error ended the batch work: the program ends with status 1
+    BatchFailed,    // an error ended the batch work, or a warning (the template missing) kept it
+                    // from making any page: the program ends with status 1
+    BatchStopped,   // a stop signal ended the batch work: the program ends with status 1
   };
 
   // Start-up after the caption is set: makes the program's folder current, reads the
@@ -58,13 +60,20 @@ class RunSession {
   RememberedPaths& rememberedPaths() { return paths_; }
 
  private:
-  // Converts `paths` in order and finishes the run, also when the user stopped it.  False when
-  // an error ended it; the error has been reported, naming the source it happened in, and the
-  // run was not finished.
-  bool convertAndFinish(const std::vector<std::string>& paths);
+  enum class RunEnd {
+    Finished,     // also when the user stopped it, or files were passed over
+    MadeNothing,  // finished, but a warning kept it from making any page
+    Failed,       // an error ended it; the error has been reported
+    Stopped,      // a stop signal ended it; the pages not yet in place are gone
+  };
+
+  // Converts `paths` in order and finishes the run, also when the user stopped it.  An error
+  // that ends it is reported, naming the source it happened in (or what else it concerns), and
+  // the run is not finished.
+  RunEnd convertAndFinish(const std::vector<std::string>& paths);
   // The conversions and the end of the run; `source` is kept on the path being converted, as
   // the user named it.
-  void convertAll(const std::vector<std::string>& paths, std::string& source);
+  RunEnd convertAll(const std::vector<std::string>& paths, std::string& source);
   void namePassedOver(const std::string& path, bool folder);
   void reportCreatedPages();
   std::string pagePathOf(const std::string& sourcePath) const;

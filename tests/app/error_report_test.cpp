@@ -139,7 +139,7 @@ TEST(ErrorReportTest, EveryPresenterShowsTheTitleAndTheMessageAndABoxTheStopIcon
        {"I/O エラー (32)", {}},
        {onTheTerminal, title, "I/O エラー (32)", std::nullopt, {}}},
       {ShownByTheTerminalPresenter,
-       {"'' は数値ではありません", "/本/第01章.txt"},
+       {"'' は数値ではありません", SourceLineOfErrorReport("/本/第01章.txt")},
        {onTheTerminal,
         title,
         "'' は数値ではありません.\n変換中のﾌｧｲﾙ: /本/第01章.txt",
@@ -149,21 +149,24 @@ TEST(ErrorReportTest, EveryPresenterShowsTheTitleAndTheMessageAndABoxTheStopIcon
   for (const auto& c : cases) EXPECT_EQ(c.show(c.report), c.expected) << c.report.message;
 }
 
-// The full stop belongs to the message alone; the line naming the source follows it as it is.
-TEST(ErrorReportTest, SourceIsNamedOnASecondLineAfterTheMessageWithItsFullStop) {
+// The full stop belongs to the message alone; the line naming the source, or the folder of the
+// pages that could not be put in place, follows it as it is.
+TEST(ErrorReportTest, WhatTheErrorConcernsIsNamedOnASecondLineAfterTheMessageWithItsFullStop) {
   struct Case {
     ErrorReport report;
     QString shown;
   };
   const Case cases[] = {
-      {{"'' は数値ではありません", "/本/第01章.txt"},
+      {{"'' は数値ではありません", SourceLineOfErrorReport("/本/第01章.txt")},
        QStringLiteral("'' は数値ではありません.\n変換中のﾌｧｲﾙ: /本/第01章.txt")},
-      {{"I/O エラー (32)", "book/ch1.txt"},
+      {{"I/O エラー (32)", SourceLineOfErrorReport("book/ch1.txt")},
        QStringLiteral("I/O エラー (32)\n変換中のﾌｧｲﾙ: book/ch1.txt")},
+      {{"ストリームへの書き込みエラー", "書き出し中のﾌｫﾙﾀﾞ: /本"},
+       QStringLiteral("ストリームへの書き込みエラー.\n書き出し中のﾌｫﾙﾀﾞ: /本")},
       {{"ファイルが見つかりません", ""}, QStringLiteral("ファイルが見つかりません.")},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ContentOfErrorReport(c.report).text, c.shown) << c.report.source;
+    EXPECT_EQ(ContentOfErrorReport(c.report).text, c.shown) << c.report.detail;
   }
 }
 

@@ -22,11 +22,10 @@ class RecordingPresenter : public RecordingMessageBoxesFor<MessagePresenter> {
     return answer;
   }
 
-  // Records the message, and on a line of its own the report's line naming the source, if any.
+  // Records the message, and on a line of its own the report's detail, if any.
   void ShowErrorReport(const ErrorReport& report) override {
     const std::string recorded =
-        report.source.empty() ? report.message
-                              : report.message + "\n" + SourceLineOfErrorReport(report.source);
+        report.detail.empty() ? report.message : report.message + "\n" + report.detail;
     errorReports_.push_back(recorded);
     events_.push_back("error: " + recorded);
   }
