@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <stdexcept>
@@ -37,13 +38,15 @@ struct ChildUser {
 
 // A program started as a user would start it on a machine without a display, with the locale
 // C.UTF-8; its standard output and error go to files, so that it never waits for this process
-// to read them.  It can be ended with SIGKILL at any moment.
+// to read them.  It can be ended with SIGKILL at any moment.  `moreEnvironment` holds further
+// "NAME=value" entries.
 class ChildProgram {
  public:
   ChildProgram(const std::string& program, const std::vector<std::string>& arguments,
                const std::string& workFolder, const std::string& runtimeFolder,
-               std::optional<ChildUser> user = std::nullopt) {
-    std::vector<std::string> environment = childEnvironment(runtimeFolder);
+               std::optional<ChildUser> user = std::nullopt,
+               const std::vector<std::string>& moreEnvironment = {}) {
+    std::vector<std::string> environment = childEnvironment(runtimeFolder, moreEnvironment);
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& argument : arguments)
       argv.push_back(const_cast<char*>(argument.c_str()));
@@ -81,7 +84,7 @@ class ChildProgram {
 
   pid_t pid() const { return pid_; }
 
-  void kill() const { ::kill(pid_, SIGKILL); }
+  void kill(int signal = SIGKILL) const { ::kill(pid_, signal); }
 
   // True once the program has ended; it is then reaped, and wait() gives its result at once.
   bool hasEnded() {
@@ -102,20 +105,28 @@ class ChildProgram {
   }
 
  private:
-  static std::vector<std::string> childEnvironment(const std::string& runtimeFolder) {
+  static std::string_view NameOf(std::string_view variable) {
+    return variable.substr(0, variable.find('='));
+  }
+
+  static std::vector<std::string> childEnvironment(const std::string& runtimeFolder,
+                                                   const std::vector<std::string>& more) {
     std::vector<std::string> environment;
     for (char** variable = environ; *variable != nullptr; ++variable) {
-      const std::string_view entry(*variable);
-      const std::string_view name = entry.substr(0, entry.find('='));
-      if (name == "DISPLAY" || name == "WAYLAND_DISPLAY" || name == "QT_QPA_PLATFORM" ||
-          name == "LC_ALL" || name == "XDG_RUNTIME_DIR") {
+      const std::string_view name = NameOf(*variable);
+      const bool given = std::any_of(more.begin(), more.end(), [name](const std::string& entry) {
+        return NameOf(entry) == name;
+      });
+      if (given || name == "DISPLAY" || name == "WAYLAND_DISPLAY" || name == "QT_QPA_PLATFORM" ||
+          name == "LC_ALL" || name == "XDG_RUNTIME_DIR" || name == "XDG_STATE_HOME") {
         continue;
       }
-      environment.emplace_back(entry);
+      environment.emplace_back(*variable);
     }
     environment.push_back("LC_ALL=C.UTF-8");
     // As in a login session; without it Qt would speak of the missing folder.
     environment.push_back("XDG_RUNTIME_DIR=" + runtimeFolder);
+    environment.insert(environment.end(), more.begin(), more.end());
     return environment;
   }
 

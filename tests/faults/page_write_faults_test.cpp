@@ -68,8 +68,11 @@ TEST(PageWriteFaults, ADiskThatFillsKeepsTheFailingPageOldAndTheEarlierPagesNew)
   }
 }
 
-// A page in a folder that takes no new files is rewritten in place; the disk filling meanwhile
-// must not cost the old page.  Root passes every permission, so the program runs as nobody.
+// A page in a folder that takes no new files is rewritten in place; a disk too full for the new
+// page must not cost the old one.  Its space is reserved before its first byte changes, so the
+// rewrite is refused as a page that cannot be made, and the page never changes; without the
+// reservation the disk would fill half-way through.  Root passes every permission, so the
+// program runs as nobody.
 TEST(PageWriteFaults, APageRewrittenInPlaceSurvivesADiskThatFills) {
   if (geteuid() != 0) GTEST_SKIP() << "running the program as another user needs root";
   const passwd* nobody = getpwnam("nobody");
@@ -83,7 +86,7 @@ TEST(PageWriteFaults, APageRewrittenInPlaceSurvivesADiskThatFills) {
   };
   const Case cases[] = {
       {"room for the new page", 64 * 1024, 8 * 1024, true},
-      {"the disk fills during the rewrite", 16 * 1024, 128 * 1024, false},
+      {"no room for the new page", 16 * 1024, 128 * 1024, false},
   };
   const ProgramFolder program;
   program.openTo(user);
@@ -107,9 +110,7 @@ TEST(PageWriteFaults, APageRewrittenInPlaceSurvivesADiskThatFills) {
     } else {
       EXPECT_EQ(result.exitCode, 1);
       EXPECT_TRUE(written == OldPageText(1, 2000)) << PageSummary(written);
-      const std::string refused = "ファイル " + page + " を作成できません.";
-      EXPECT_TRUE(ReportedError(result) == kWriteError || ReportedError(result) == refused)
-          << result.err;
+      EXPECT_EQ(ReportedError(result), "ファイル " + page + " を作成できません.") << result.err;
     }
     EXPECT_EQ(FolderEntries(book), BookEntries(1));
   }
