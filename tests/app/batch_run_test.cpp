@@ -139,13 +139,13 @@ TEST_F(BatchRunTest, ArgumentsThatGiveNothingToConvertAreNamedOnStandardError) {
 }
 
 // A ".txt" source that is not converted because the template is missing has its warning already:
-// no second line names it.
+// no second line names it.  No page was made, which the status tells.
 TEST_F(BatchRunTest, ATextFileWithoutItsTemplateIsNamedOnlyByTheWarning) {
   std::filesystem::remove(programFolder_.file("template.html"));
 
   const ProgramResult result = run({page("ch01.txt"), "book"});
 
-  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.out, "");
   const std::string warning = "警告\n雛形ﾌｧｲﾙを指定して下さい。\n";
   EXPECT_EQ(result.err, warning + warning + warning);
