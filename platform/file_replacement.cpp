@@ -39,21 +39,27 @@ void StartWriteBack(int fd, std::uint64_t size) {
 // The folder part of a path as given, empty or ending with "/".
 std::string GivenFolderOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
 
-// The renames reach the disk with the folder.  A folder that cannot be flushed at all is no
-// failure.
-bool FlushFolder(const std::string& folder) {
+// Writes the new contents into the file: how many bytes they are, or the write's error.
+Expected<std::uint64_t> WriteContents(int fd, const ContentWriter& write) {
+  FileSink sink(fd);
+  write(sink);
+  if (!sink.finish()) return SystemError{errno};
+  return sink.written();
+}
+
+// The renames reach the disk with the folder: 0, or the errno of its flush.  A folder that cannot
+// be flushed at all is no failure.
+int FlushFolder(const std::string& folder) {
   const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return true;
-  const bool flushed = fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
-  const int flushErrno = errno;
+  if (fd < 0) return 0;
+  const int flushErrno = fsync(fd) == 0 ? 0 : errno;
   close(fd);
-  errno = flushErrno;
-  return flushed;
+  return flushErrno == EINVAL || flushErrno == ENOTSUP ? 0 : flushErrno;
 }
 
 }  // namespace
 
-ReplacementBatch::~ReplacementBatch() { drop(0); }
+ReplacementBatch::~ReplacementBatch() { drop(); }
 
 WriteResult ReplacementBatch::stage(const std::string& path, const ContentWriter& write) {
   ReplacementTarget target;
@@ -61,56 +67,45 @@ WriteResult ReplacementBatch::stage(const std::string& path, const ContentWriter
     return resolved;
   }
   RunLock& run = ThisRun();
-  const std::optional<TemporaryFile> file = CreateTemporaryFile(run, target.folder, target.name);
+  Expected<TemporaryFile> file = CreateTemporaryFile(run, target.folder, target.name);
   if (!file) {
-    const int createErrno = errno;
-    if (!target.old || !RefusesNewFiles(createErrno)) return {WriteFailure::Create, createErrno};
+    if (!target.old || !RefusesNewFiles(file.error())) return {WriteFailure::Create, file.error()};
     StringSink contents;
     write(contents);
     return RewriteInPlace(run, target, contents.text());
   }
+  if (target.old) TakeOverOwnerAndMode(file->fd(), *target.old);
+  const Expected<std::uint64_t> size = WriteContents(file->fd(), write);
+  if (!size) return {WriteFailure::Write, size.error()};
+  return queue(path, target, std::move(*file), *size);
+}
 
-  if (target.old) TakeOverOwnerAndMode(file->fd, *target.old);
-  FileSink sink(file->fd);
-  try {
-    write(sink);
-  } catch (...) {
-    close(file->fd);
-    unlink(file->path.c_str());
-    throw;
-  }
-  WriteResult result;
-  std::uint64_t folderDevice = 0;
-  std::uint64_t folderInode = 0;
-  int flushFd = -1;
-  if (!sink.finish()) {
-    result = {WriteFailure::Write, errno};
-  } else if (!folderIdentity(target.folder, folderDevice, folderInode)) {
-    result = {WriteFailure::Create, errno};
-  } else if (flushGroupOf(folderDevice) == nullptr &&
-             (flushFd = fcntl(file->fd, F_DUPFD_CLOEXEC, 0)) < 0) {
-    result = {WriteFailure::Write, errno};
-  }
-  if (result.ok()) StartWriteBack(file->fd, sink.written());
-  if (close(file->fd) != 0 && result.ok()) result = {WriteFailure::Write, errno};
-  if (!result.ok()) {
-    if (flushFd >= 0) close(flushFd);
-    unlink(file->path.c_str());
-    return result;
-  }
+WriteResult ReplacementBatch::queue(const std::string& path, const ReplacementTarget& target,
+                                    TemporaryFile file, std::uint64_t size) {
+  const Expected<FileIdentity> folder = folderIdentity(target.folder);
+  if (!folder) return {WriteFailure::Create, folder.error()};
   // The new file lies in the folder, so on the folder's file system.
-  if (FlushGroup* group = flushGroupOf(folderDevice)) {
+  FlushGroup* group = flushGroupOf(folder->device);
+  int flushFd = -1;
+  if (group == nullptr && (flushFd = fcntl(file.fd(), F_DUPFD_CLOEXEC, 0)) < 0) {
+    return {WriteFailure::Write, errno};
+  }
+  StartWriteBack(file.fd(), size);
+  if (const int closeErrno = file.close(); closeErrno != 0) {
+    if (flushFd >= 0) close(flushFd);
+    return {WriteFailure::Write, closeErrno};
+  }
+  if (group != nullptr) {
     ++group->files;
     group->oneFolder = group->oneFolder && GivenFolderOf(path) == GivenFolderOf(group->firstPath);
   } else {
-    flushGroups_.push_back({folderDevice, flushFd, 1, path, true});
+    flushGroups_.push_back({folder->device, flushFd, 1, path, true});
   }
-  Identity identity{folderDevice, folderInode, target.name};
-  waitingTargets_.insert(identity);
+  waitingTargets_.insert({*folder, target.name});
   if (target.old) replacedFiles_.insert(IdentityOf(*target.old));
-  waiting_.push_back({path, file->path, target.path, target.folder, std::move(identity)});
-  waitingBytes_ += sink.written();
-  return result;
+  waiting_.push_back({path, std::move(file), target.path, target.folder});
+  waitingBytes_ += size;
+  return {};
 }
 
 bool ReplacementBatch::full() const {
@@ -119,13 +114,11 @@ bool ReplacementBatch::full() const {
 
 bool ReplacementBatch::holds(const std::string& path) {
   if (waiting_.empty()) return false;
-  const std::optional<std::string> finalPath = FinalLinkTarget(path);
-  if (!finalPath) return false;
-  const std::size_t nameStart = finalPath->rfind('/') + 1;
-  std::uint64_t device = 0;
-  std::uint64_t inode = 0;
-  if (!folderIdentity(finalPath->substr(0, nameStart), device, inode)) return false;
-  return waitingTargets_.contains(Identity{device, inode, finalPath->substr(nameStart)});
+  const Expected<LinkTarget> followed = FinalLinkTarget(path);
+  if (!followed) return false;
+  const std::size_t nameStart = followed->path.rfind('/') + 1;
+  const Expected<FileIdentity> folder = folderIdentity(followed->path.substr(0, nameStart));
+  return folder && waitingTargets_.contains({*folder, followed->path.substr(nameStart)});
 }
 
 bool ReplacementBatch::replaces(const FileIdentity& file) const {
@@ -139,44 +132,35 @@ CommitResult ReplacementBatch::commit() {
     // A file of its own, or its file system once for all.
     if ((group.files == 1 ? fsync(group.fd) : syncfs(group.fd)) != 0) {
       result = {{WriteFailure::Write, errno}, group.firstPath, group.oneFolder};
-      drop(0);
+      drop();
       return result;
     }
   }
   // Each folder renamed into, with the first file renamed there.
   std::map<std::string, std::string> renamedFolders;
-  for (std::size_t index = 0; index < waiting_.size(); ++index) {
-    const Waiting& file = waiting_[index];
-    if (rename(file.temporaryPath.c_str(), file.target.c_str()) != 0) {
-      result = {{WriteFailure::Create, errno}, file.path, false};
-      drop(index);
+  for (Waiting& file : waiting_) {
+    if (const int renameErrno = file.file.renameOver(file.target); renameErrno != 0) {
+      result = {{WriteFailure::Create, renameErrno}, file.path, false};
       break;
     }
     renamedFolders.emplace(file.folder, file.path);
   }
+  // The files from the one that failed on are removed before the folders are flushed.
+  if (!result.ok()) drop();
   for (const auto& [folder, firstPath] : renamedFolders) {
-    if (!FlushFolder(folder) && result.ok()) {
-      result = {{WriteFailure::Write, errno}, firstPath, true};
+    if (const int flushErrno = FlushFolder(folder); flushErrno != 0 && result.ok()) {
+      result = {{WriteFailure::Write, flushErrno}, firstPath, true};
     }
   }
-  drop(waiting_.size());
+  drop();
   return result;
 }
 
-bool ReplacementBatch::folderIdentity(const std::string& folder, std::uint64_t& device,
-                                      std::uint64_t& inode) {
-  auto known = folders_.find(folder);
-  if (known == folders_.end()) {
-    struct stat status;
-    if (stat(folder.empty() ? "." : folder.c_str(), &status) != 0) return false;
-    known =
-        folders_
-            .emplace(folder, std::pair<std::uint64_t, std::uint64_t>(status.st_dev, status.st_ino))
-            .first;
-  }
-  device = known->second.first;
-  inode = known->second.second;
-  return true;
+Expected<FileIdentity> ReplacementBatch::folderIdentity(const std::string& folder) {
+  if (const auto known = folders_.find(folder); known != folders_.end()) return known->second;
+  struct stat status;
+  if (stat(folder.empty() ? "." : folder.c_str(), &status) != 0) return SystemError{errno};
+  return folders_.emplace(folder, IdentityOf(status)).first->second;
 }
 
 ReplacementBatch::FlushGroup* ReplacementBatch::flushGroupOf(std::uint64_t device) {
@@ -186,10 +170,7 @@ ReplacementBatch::FlushGroup* ReplacementBatch::flushGroupOf(std::uint64_t devic
   return nullptr;
 }
 
-void ReplacementBatch::drop(std::size_t from) {
-  for (std::size_t index = from; index < waiting_.size(); ++index) {
-    unlink(waiting_[index].temporaryPath.c_str());
-  }
+void ReplacementBatch::drop() {
   waiting_.clear();
   for (const FlushGroup& group : flushGroups_) close(group.fd);
   flushGroups_.clear();

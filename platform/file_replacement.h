@@ -5,13 +5,16 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
 #include "platform/content_sink.h"
+#include "platform/expected.h"
 #include "platform/file_identity.h"
+#include "platform/temporary_file.h"
 
 namespace folimor {
+
+struct ReplacementTarget;
 
 // Which step of a file replacement failed.
 enum class WriteFailure { None, Create, Write };
@@ -67,14 +70,17 @@ class ReplacementBatch {
   CommitResult commit();
 
  private:
-  // A file on its file system: device, inode of its folder, name.
-  using Identity = std::tuple<std::uint64_t, std::uint64_t, std::string>;
   struct Waiting {
     std::string path;  // as given
-    std::string temporaryPath;
+    TemporaryFile file;
     std::string target;
     std::string folder;
-    Identity identity;
+  };
+  // A name in a folder, whatever path leads to the folder.
+  struct FolderEntry {
+    FileIdentity folder;
+    std::string name;
+    auto operator<=>(const FolderEntry&) const = default;
   };
   // The waiting files on one file system.  They are flushed through a descriptor opened when
   // the first of them was written, so that any write-back error since then shows in the flush.
@@ -86,16 +92,20 @@ class ReplacementBatch {
     bool oneFolder;         // all lie in the folder of firstPath, as given
   };
 
-  bool folderIdentity(const std::string& folder, std::uint64_t& device, std::uint64_t& inode);
+  // Adds the written new file of `path` to those waiting, once it is closed.
+  WriteResult queue(const std::string& path, const ReplacementTarget& target, TemporaryFile file,
+                    std::uint64_t size);
+  Expected<FileIdentity> folderIdentity(const std::string& folder);
   FlushGroup* flushGroupOf(std::uint64_t device);
-  void drop(std::size_t from);
+  // Forgets every waiting file; the new files not yet in place are removed.
+  void drop();
 
   std::vector<Waiting> waiting_;
   std::vector<FlushGroup> flushGroups_;
-  std::set<Identity> waitingTargets_;
+  std::set<FolderEntry> waitingTargets_;
   std::set<FileIdentity> replacedFiles_;  // the existing targets of waitingTargets_
   std::uint64_t waitingBytes_ = 0;
-  std::map<std::string, std::pair<std::uint64_t, std::uint64_t>> folders_;
+  std::map<std::string, FileIdentity> folders_;
 };
 
 // Puts `contents` into the file at `path`, created or replaced as ReplacementBatch does, on the

@@ -17,20 +17,20 @@ WriteResult CannotCreate(int posixErrno) { return {WriteFailure::Create, posixEr
 
 WriteResult ResolveReplacementTarget(const std::string& path, ReplacementTarget& target) {
   if (path.empty()) return CannotCreate(ENOENT);
-  std::optional<struct stat> found;
-  const std::optional<std::string> finalPath = FinalLinkTarget(path, &found);
-  const int lookupErrno = errno;
-  if (!finalPath) return CannotCreate(lookupErrno);
-  target.path = *finalPath;
+  const Expected<LinkTarget> followed = FinalLinkTarget(path);
+  if (!followed) return CannotCreate(followed.error());
+  target.path = followed->path;
   const std::size_t nameStart = target.path.rfind('/') + 1;  // 0 when there is no "/"
   target.folder = target.path.substr(0, nameStart);
   target.name = target.path.substr(nameStart);
   if (target.name.empty()) return CannotCreate(EISDIR);
 
   // The final path is no link, so what it names is what the system found there.
-  target.old = found;
-  if (!found) return lookupErrno == ENOENT ? WriteResult{} : CannotCreate(lookupErrno);
-  const struct stat& status = *found;
+  target.old = followed->status;
+  if (!target.old) {
+    return followed->lookupErrno == ENOENT ? WriteResult{} : CannotCreate(followed->lookupErrno);
+  }
+  const struct stat& status = *target.old;
   if (S_ISDIR(status.st_mode)) return CannotCreate(EISDIR);
   // A pipe or a device would block or swallow the page; renaming over it would replace the node.
   if (!S_ISREG(status.st_mode)) return CannotCreate(EACCES);

@@ -46,29 +46,19 @@ std::optional<std::string> SymbolicLinkText(const std::string& path) {
   }
 }
 
-std::optional<std::string> FinalLinkTarget(const std::string& path,
-                                           std::optional<struct stat>* finalStatus) {
+Expected<LinkTarget> FinalLinkTarget(const std::string& path) {
   std::string current = path;
   for (int hop = 0; hop < kMaximumLinkHops; ++hop) {
     struct stat status;
-    const bool found = lstat(current.c_str(), &status) == 0;
-    if (!found || !S_ISLNK(status.st_mode)) {
-      const int lookupErrno = errno;
-      if (finalStatus != nullptr) *finalStatus = found ? std::optional(status) : std::nullopt;
-      errno = lookupErrno;
-      return current;
-    }
-    if (!MayFollow(current, status)) {
-      errno = EACCES;
-      return std::nullopt;
-    }
+    if (lstat(current.c_str(), &status) != 0) return LinkTarget{current, std::nullopt, errno};
+    if (!S_ISLNK(status.st_mode)) return LinkTarget{current, status, 0};
+    if (!MayFollow(current, status)) return SystemError{EACCES};
     const std::optional<std::string> link = SymbolicLinkText(current);
-    if (!link) return std::nullopt;
+    if (!link) return SystemError{errno};
     // A relative link is relative to the folder that holds it.
     current = link->starts_with('/') ? *link : FolderPartOf(current) + *link;
   }
-  errno = ELOOP;
-  return std::nullopt;
+  return SystemError{ELOOP};
 }
 
 }  // namespace folimor

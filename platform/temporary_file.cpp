@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
+#include <utility>
 
 #include "platform/ascii_text.h"
 #include "platform/random_digits.h"
@@ -29,17 +31,40 @@ std::string TemporaryName(const std::string& name, const std::string& runId) {
 
 }  // namespace
 
-std::optional<TemporaryFile> CreateTemporaryFile(RunLock& run, const std::string& folder,
-                                                 const std::string& name) {
+TemporaryFile::TemporaryFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+
+TemporaryFile::TemporaryFile(TemporaryFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)),
+      path_(std::move(other.path_)),
+      removeAtEnd_(std::exchange(other.removeAtEnd_, false)) {}
+
+TemporaryFile::~TemporaryFile() {
+  if (fd_ >= 0) ::close(fd_);
+  if (removeAtEnd_) unlink(path_.c_str());
+}
+
+int TemporaryFile::close() {
+  const int closed = ::close(std::exchange(fd_, -1));
+  return closed == 0 ? 0 : errno;
+}
+
+int TemporaryFile::renameOver(const std::string& target) {
+  if (rename(path_.c_str(), target.c_str()) != 0) return errno;
+  removeAtEnd_ = false;
+  return 0;
+}
+
+Expected<TemporaryFile> CreateTemporaryFile(RunLock& run, const std::string& folder,
+                                            const std::string& name) {
   run.noteFolder(folder);
   for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
     std::string path = folder + TemporaryName(name, run.id());
     // 0666: the umask decides, as for any file the user creates.
     const int fd = open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
-    if (fd >= 0) return TemporaryFile{fd, std::move(path)};
-    if (errno != EEXIST) return std::nullopt;
+    if (fd >= 0) return TemporaryFile(fd, std::move(path));
+    if (errno != EEXIST) return SystemError{errno};
   }
-  return std::nullopt;
+  return SystemError{EEXIST};
 }
 
 bool IsTemporaryFileOf(std::string_view name, std::string_view runId) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/recovery_copy.h"
 #include "platform/run_lock.h"
@@ -37,9 +38,10 @@ class EndedRunsTest : public ::testing::Test {
 
   // What a run killed while it rewrote the page in place, with pages waiting in two folders,
   // leaves behind.
-  void killedMidRewrite(RunLock& run) const {
-    CreateTemporaryFile(run, book_.prefix(), "b.html");
-    CreateTemporaryFile(run, other_.prefix(), kLongName);
+  // The temporary files stay open in unfinished_, as nothing removes them at a kill.
+  void killedMidRewrite(RunLock& run) {
+    unfinished_.push_back(std::move(*CreateTemporaryFile(run, book_.prefix(), "b.html")));
+    unfinished_.push_back(std::move(*CreateTemporaryFile(run, other_.prefix(), kLongName)));
     SaveRecoveryCopy(run, page_, IdentityAt(page_), kOld);
     testing::WriteOverStart(page_, "the new\r\n");
   }
@@ -50,6 +52,7 @@ class EndedRunsTest : public ::testing::Test {
   testing::TempFolder book_;
   testing::TempFolder other_;
   std::string page_;
+  std::vector<TemporaryFile> unfinished_;
 };
 
 TEST_F(EndedRunsTest, AKilledRunsRewriteIsPutBackAndItsTemporaryFilesAloneAreRemoved) {
@@ -166,10 +169,9 @@ TEST(TemporaryFileTest, ALongNameIsCutButStillTellsWhoseItIs) {
   const testing::TempFolder state;
   RunLock run(state.prefix());
   for (const std::string& name : {std::string("a.html"), kLongName}) {
-    const std::optional<TemporaryFile> file = CreateTemporaryFile(run, folder.prefix(), name);
+    const Expected<TemporaryFile> file = CreateTemporaryFile(run, folder.prefix(), name);
     ASSERT_TRUE(file) << name.size();
-    close(file->fd);
-    const std::string fileName = file->path.substr(folder.prefix().size());
+    const std::string fileName = file->path().substr(folder.prefix().size());
     EXPECT_LE(fileName.size(), 255u);
     EXPECT_TRUE(IsTemporaryFileOf(fileName, run.id())) << fileName;
     EXPECT_TRUE(fileName.starts_with("." + name.substr(0, 200))) << fileName;
