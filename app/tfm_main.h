@@ -14,6 +14,7 @@
 #include "settings/settings_editors.h"
 
 class QCheckBox;
+class QComboBox;
 class QFont;
 class QLabel;
 class QLineEdit;
@@ -48,15 +49,15 @@ class TfmMain : public QWidget, public SettingsEditors, public PreferenceControl
   TPatternList& patternList() override { return patternList_; }
   const TPatternList& patternList() const override { return patternList_; }
 
-  // PreferenceControls: the two end-of-run options, the settings file in use and the ruby option.
+  // PreferenceControls: the two end-of-run options, the settings file in use and the notation.
   bool reportTicked() const override;
   void setReportTicked(bool ticked) override;
   bool browserTicked() const override;
   void setBrowserTicked(bool ticked) override;
   std::string wqzFileName() const override;
   void setWqzFileName(const std::string& path) override;
-  bool rubyTicked() const override;
-  void setRubyTicked(bool ticked) override;
+  NotationKind notation() const override;
+  void setNotation(NotationKind notation) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -132,7 +133,8 @@ class TfmMain : public QWidget, public SettingsEditors, public PreferenceControl
   QWidget* TabSheet2 = nullptr;
   QCheckBox* cbReport = nullptr;
   QCheckBox* cbBrowser = nullptr;
-  QCheckBox* cbRuby = nullptr;
+  QLabel* Label6 = nullptr;
+  QComboBox* coNotation = nullptr;
   Bevel* Bevel1 = nullptr;
   QLabel* Label1 = nullptr;
   QToolButton* SpeedButton1 = nullptr;

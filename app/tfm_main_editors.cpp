@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 
 #include "app/tfm_main.h"
@@ -45,9 +46,13 @@ bool TfmMain::browserTicked() const { return cbBrowser->isChecked(); }
 
 void TfmMain::setBrowserTicked(bool ticked) { cbBrowser->setChecked(ticked); }
 
-bool TfmMain::rubyTicked() const { return cbRuby->isChecked(); }
+NotationKind TfmMain::notation() const {
+  return NotationOfNumber(coNotation->currentIndex()).value_or(NotationKind::None);
+}
 
-void TfmMain::setRubyTicked(bool ticked) { cbRuby->setChecked(ticked); }
+void TfmMain::setNotation(NotationKind notation) {
+  coNotation->setCurrentIndex(static_cast<int>(notation));
+}
 
 std::string TfmMain::wqzFileName() const { return editorText(edWqzFileName); }
 

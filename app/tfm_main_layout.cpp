@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -132,8 +133,12 @@ void TfmMain::createBehaviourPage() {
                     {16, 40, 129, 17});
   cbBrowser = Placed(new QCheckBox(QStringLiteral("処理終了後ﾌﾞﾗｳｻﾞで開く"), TabSheet2),
                      "cbBrowser", {16, 64, 153, 17});
-  cbRuby = Placed(new QCheckBox(QStringLiteral("ルビ記法をHTMLのルビに変換する"), TabSheet2),
-                  "cbRuby", {16, 88, 207, 17});
+  Label6 = CreateLabel(TabSheet2, "Label6", {16, 92, 72, 12}, QStringLiteral("ﾃｷｽﾄの記法"),
+                       Qt::AlignLeft);
+  coNotation = Placed(new QComboBox(TabSheet2), "coNotation", {96, 88, 121, 20});
+  for (const std::string& name : NotationNames()) {
+    coNotation->addItem(QString::fromStdString(name));
+  }
   Bevel2 = Placed(new Bevel(Bevel::Shape::RaisedBox, TabSheet2), "Bevel2", {224, 8, 217, 201});
   const QPixmap picture = QPixmap::fromImage(WindowPicture());
   Image1 = Placed(new QLabel(TabSheet2), "Image1", QRect(QPoint(232, 16), picture.size()));
@@ -193,7 +198,7 @@ void TfmMain::setKeyboardOrder() {
   const QList<QWidget*> order = {PageControl1->tabBar(),
                                  cbReport,
                                  cbBrowser,
-                                 cbRuby,
+                                 coNotation,
                                  edBody,
                                  edPrev,
                                  edNext,

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "conversion/notation/notation.h"
 #include "conversion/pattern_list.h"
 
 namespace folimor {
@@ -14,7 +15,7 @@ struct TConversionSettings {
   std::string NextHTML;    // next-page label
   std::string PageNumber;  // page-number label
   const TPatternList& PatternList;
-  bool AozoraRuby = false;  // inserted source text turns Aozora-style readings into ruby
+  NotationKind Notation = NotationKind::None;  // the notation inserted source text is read in
 };
 
 }  // namespace folimor

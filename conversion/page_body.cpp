@@ -1,28 +1,35 @@
 #include "conversion/page_body.h"
 
-#include "conversion/inserted_line.h"
+#include <memory>
+#include <string>
 
 namespace folimor {
 
-namespace {
-
-constexpr std::string_view kBodyLineEnd = "<BR>\r\n";
-
-}  // namespace
-
-PageBody::PageBody(SourceLines& source, const TakenLines& taken, bool aozoraRuby,
+PageBody::PageBody(SourceLines& source, const TakenLines& taken, NotationKind notation,
                    const CodePage& codePage)
-    : source_(source), taken_(taken), aozoraRuby_(aozoraRuby), codePage_(codePage) {}
+    : source_(source), taken_(taken), notation_(notation), codePage_(codePage) {}
 
 void PageBody::writeTo(ContentSink& out) const {
   source_.rewind();
-  InsertedLine inserted(aozoraRuby_, codePage_);
+  const std::unique_ptr<TextNotation> notation = MakeNotation(notation_, codePage_);
+  std::string written;
   std::size_t number = 0;
   for (std::string_view line; source_.next(line);) {
     ++number;
     if (number < kRuledLines && taken_[number]) continue;
-    out.put(inserted(line));
-    out.put(kBodyLineEnd);
+    if (notation) {
+      written.clear();
+      notation->appendBodyLine(written, line);
+      out.put(written);
+    } else {
+      out.put(line);
+      out.put(kBodyLineEnd);
+    }
+  }
+  if (notation) {
+    written.clear();
+    notation->appendBodyEnd(written);
+    out.put(written);
   }
 }
 

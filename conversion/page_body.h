@@ -3,6 +3,7 @@
 #include <bitset>
 #include <cstddef>
 
+#include "conversion/notation/notation.h"
 #include "conversion/source_lines.h"
 #include "platform/code_page.h"
 #include "platform/content_sink.h"
@@ -10,8 +11,8 @@
 namespace folimor {
 
 // The body text of a page: every source line that no line rule took, in source order, each
-// followed by "<BR>" and CR LF, its readings as ruby when `aozoraRuby` is on.  It is written
-// straight from the source, never held whole.
+// followed by "<BR>" and CR LF, or as the notation writes it.  It is written straight from the
+// source, never held whole.
 class PageBody {
  public:
   // Line numbers from 1 that a rule can take.
@@ -20,14 +21,15 @@ class PageBody {
 
   // `source` must outlive the body; it starts again at its first line each time the body is
   // written.
-  PageBody(SourceLines& source, const TakenLines& taken, bool aozoraRuby, const CodePage& codePage);
+  PageBody(SourceLines& source, const TakenLines& taken, NotationKind notation,
+           const CodePage& codePage);
 
   void writeTo(ContentSink& out) const;
 
  private:
   SourceLines& source_;
   TakenLines taken_;
-  bool aozoraRuby_;
+  NotationKind notation_;
   const CodePage& codePage_;
 };
 

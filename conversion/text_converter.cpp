@@ -1,9 +1,11 @@
 #include "conversion/text_converter.h"
 
+#include <memory>
+#include <string>
 #include <string_view>
 
-#include "conversion/inserted_line.h"
 #include "conversion/line_rules.h"
+#include "conversion/notation/notation.h"
 #include "conversion/page_body.h"
 #include "conversion/page_names.h"
 #include "conversion/page_text.h"
@@ -32,16 +34,27 @@ const std::string& ReadTemplate(const std::string& modelFile, ConversionContext&
 // Puts each source line that a rule takes into the page where the rule says, and tells which
 // lines were taken.  Only the first lines can be taken, so the rest of the source is read only
 // when the body is written; its first piece is read here all the same, so that a source that
-// cannot be read fails before the page's names are worked out.
+// cannot be read fails before the page's names are worked out.  In a notation, a line goes in with
+// its inline forms, or as plain text where the label stands inside the page's <title>.
 PageBody::TakenLines FillLineRules(SourceLines& lines, const TPatternList& rules,
-                                   InsertedLine& inserted, PageText& page) {
+                                   TextNotation* notation, PageText& page) {
   const LineRules lineRules(rules);
   PageBody::TakenLines taken;
+  std::string markup;
+  std::string plain;
   std::string_view line;
   for (std::size_t number = 1; lines.next(line) && number <= lineRules.lastRuledLine(); ++number) {
     const int rule = lineRules.ruleFor(number);
     if (rule < 0) continue;
-    page.replaceLabel(rules.LabelAt(rule), inserted(line));
+    if (notation) {
+      markup.clear();
+      notation->appendRuleLine(markup, line);
+      plain.clear();
+      notation->appendPlainLine(plain, line);
+      page.replaceLabel(rules.LabelAt(rule), markup, plain);
+    } else {
+      page.replaceLabel(rules.LabelAt(rule), line);
+    }
     taken.set(number);
   }
   return taken;
@@ -77,10 +90,10 @@ bool ConvertTextFile(const TConversionSettings& settings, const std::string& sou
   // The source stays open until the page is written.
   const InputFile sourceFile(source);
   PageText page(ReadTemplate(settings.ModelFile, context), codePage);
-  InsertedLine inserted(settings.AozoraRuby, codePage);
+  const std::unique_ptr<TextNotation> notation = MakeNotation(settings.Notation, codePage);
   SourceLines lines(sourceFile);
-  const PageBody body(lines, FillLineRules(lines, settings.PatternList, inserted, page),
-                      settings.AozoraRuby, codePage);
+  const PageBody body(lines, FillLineRules(lines, settings.PatternList, notation.get(), page),
+                      settings.Notation, codePage);
   FillFixedTextRules(settings.PatternList, page);
 
   const TPageNames names = MakePageNames(source, paths);

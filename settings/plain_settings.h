@@ -32,14 +32,14 @@ class PlainPreferenceControls : public PreferenceControls {
   void setBrowserTicked(bool ticked) override { browser_ = ticked; }
   std::string wqzFileName() const override { return wqzFileName_; }
   void setWqzFileName(const std::string& path) override { wqzFileName_ = path; }
-  bool rubyTicked() const override { return ruby_; }
-  void setRubyTicked(bool ticked) override { ruby_ = ticked; }
+  NotationKind notation() const override { return notation_; }
+  void setNotation(NotationKind notation) override { notation_ = notation; }
 
  private:
   bool report_ = false;
   bool browser_ = false;
   std::string wqzFileName_;
-  bool ruby_ = false;
+  NotationKind notation_ = NotationKind::None;
 };
 
 }  // namespace folimor

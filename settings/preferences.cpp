@@ -16,7 +16,8 @@ constexpr const char* kWqzFileDirKey = "WqzFileDir";
 constexpr const char* kFinishAndReportKey = "FinishAndReport";
 constexpr const char* kFinishAndBrowserKey = "FinishAndBrowser";
 constexpr const char* kWqzFileNameKey = "WqzFileName";
-constexpr const char* kAozoraRubyKey = "AozoraRuby";
+constexpr const char* kNotationKey = "Notation";
+constexpr const char* kAozoraRubyKey = "AozoraRuby";  // read where "Notation" is absent
 
 constexpr const char* kPreferencesExtension = ".ini";
 constexpr const char* kDefaultSettingsFileName = "default.wqz";
@@ -29,6 +30,17 @@ std::string DefaultsFolder(const std::string& programPath, const PathSyntax& syn
   } catch (const IoError&) {
     return syntax.folderOf(programPath);
   }
+}
+
+NotationKind ReadNotation(const IniDocument& document) {
+  const std::optional<std::string_view> stored = document.value(kOptionSection, kNotationKey);
+  if (!stored) {
+    const bool aozoraRuby =
+        ReadIniFlag(document.value(kOptionSection, kAozoraRubyKey).value_or(""), false);
+    return aozoraRuby ? NotationKind::Aozora : NotationKind::None;
+  }
+  const std::optional<std::int32_t> number = ParseIniInteger(*stored);
+  return number ? NotationOfNumber(*number).value_or(NotationKind::None) : NotationKind::None;
 }
 
 }  // namespace
@@ -55,19 +67,20 @@ void ReadPreferences(const std::string& programPath, const PathSyntax& syntax,
   controls.setBrowserTicked(flag(kFinishAndBrowserKey, true));
   controls.setWqzFileName(text(kOptionSection, kWqzFileNameKey,
                                folder + syntax.separator() + kDefaultSettingsFileName));
-  controls.setRubyTicked(flag(kAozoraRubyKey, false));
+  controls.setNotation(ReadNotation(document));
 }
 
 void WritePreferences(const RememberedPaths& paths, const PreferenceControls& controls,
                       const CodePage& codePage) {
-  WriteIniValues(paths.IniFileName,
-                 {{kStatusSection, kModelFileDirKey, paths.ModelFileDir},
-                  {kStatusSection, kWqzFileDirKey, paths.WqzFileDir},
-                  {kOptionSection, kFinishAndReportKey, WriteIniFlag(controls.reportTicked())},
-                  {kOptionSection, kFinishAndBrowserKey, WriteIniFlag(controls.browserTicked())},
-                  {kOptionSection, kWqzFileNameKey, controls.wqzFileName()},
-                  {kOptionSection, kAozoraRubyKey, WriteIniFlag(controls.rubyTicked())}},
-                 codePage);
+  WriteIniValues(
+      paths.IniFileName,
+      {{kStatusSection, kModelFileDirKey, paths.ModelFileDir},
+       {kStatusSection, kWqzFileDirKey, paths.WqzFileDir},
+       {kOptionSection, kFinishAndReportKey, WriteIniFlag(controls.reportTicked())},
+       {kOptionSection, kFinishAndBrowserKey, WriteIniFlag(controls.browserTicked())},
+       {kOptionSection, kWqzFileNameKey, controls.wqzFileName()},
+       {kOptionSection, kNotationKey, std::to_string(static_cast<int>(controls.notation()))}},
+      codePage);
 }
 
 }  // namespace folimor

@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "conversion/notation/notation.h"
 #include "platform/path_syntax.h"
 
 namespace folimor {
 
-// The three preferences the window holds: the two end-of-run options and the settings file in
-// use (code-page bytes).
+// The preferences the window holds: the two end-of-run options, the settings file in use
+// (code-page bytes) and the notation of inserted text.
 class PreferenceControls {
  public:
   virtual ~PreferenceControls() = default;
@@ -17,8 +18,8 @@ class PreferenceControls {
   virtual void setBrowserTicked(bool ticked) = 0;
   virtual std::string wqzFileName() const = 0;
   virtual void setWqzFileName(const std::string& path) = 0;
-  virtual bool rubyTicked() const = 0;
-  virtual void setRubyTicked(bool ticked) = 0;
+  virtual NotationKind notation() const = 0;
+  virtual void setNotation(NotationKind notation) = 0;
 };
 
 // The preferences that live beside the window.
@@ -31,13 +32,14 @@ struct RememberedPaths {
 // The program's path with its extension replaced by ".ini", or ".ini" added.
 std::string PreferencesFileFor(const std::string& programPath, const PathSyntax& syntax);
 
-// Sets IniFileName, then reads the five keys and the ruby option (off when absent); defaults come
-// from the current folder (the program's folder when the system cannot tell the current one).
-// Never fails.
+// Sets IniFileName, then reads the five keys and the notation: "Notation", else 青空文庫 where the
+// older "AozoraRuby" flag is on, else none (a number no notation has reads as none too).  Defaults
+// come from the current folder (the program's folder when the system cannot tell the current
+// one).  Never fails.
 void ReadPreferences(const std::string& programPath, const PathSyntax& syntax,
                      RememberedPaths& paths, PreferenceControls& controls);
 
-// Writes all five keys in order, then the ruby option, as one replacement of the file.  Throws
+// Writes all five keys in order, then "Notation", as one replacement of the file.  Throws
 // Error "%s に書き込めません", the path shown through `codePage`; the old file then stays whole.
 void WritePreferences(const RememberedPaths& paths, const PreferenceControls& controls,
                       const CodePage& codePage = CodePage::fromEnvironment());

@@ -10,7 +10,7 @@ TConversionSettings CurrentConversionSettings(const SettingsEditors& editors,
           editors.fieldText(SettingsField::NextHTML),
           editors.fieldText(SettingsField::PageNumber),
           editors.patternList(),
-          options.rubyTicked()};
+          options.notation()};
 }
 
 }  // namespace folimor

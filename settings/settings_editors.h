@@ -21,7 +21,7 @@ class SettingsEditors {
   virtual const TPatternList& patternList() const = 0;
 };
 
-// A view of the editors and the ruby option as they stand, for one conversion.
+// A view of the editors and the notation as they stand, for one conversion.
 TConversionSettings CurrentConversionSettings(const SettingsEditors& editors,
                                               const PreferenceControls& options);
 

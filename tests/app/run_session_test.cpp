@@ -152,7 +152,7 @@ TEST_F(RunSessionTest, EndOfRunOptionsDecideReportAndBrowser) {
   }
 }
 
-TEST_F(RunSessionTest, RubyOptionFromThePreferencesServesBatchAndDropAlike) {
+TEST_F(RunSessionTest, NotationFromThePreferencesServesBatchAndDropAlike) {
   const std::string typed = "<html>漢字《かんじ》<BR>\r\n</html>\r\n";
   const std::string ruby =
       "<html><ruby>漢字<rp>（</rp><rt>かんじ</rt><rp>）</rp></ruby><BR>\r\n</html>\r\n";
@@ -163,9 +163,10 @@ TEST_F(RunSessionTest, RubyOptionFromThePreferencesServesBatchAndDropAlike) {
   } cases[] = {
       {"", true, typed},
       {"", false, typed},
-      {"[Option]\r\nAozoraRuby=0\r\n", false, typed},
+      {"[Option]\r\nNotation=0\r\n", false, typed},
+      {"[Option]\r\nNotation=1\r\n", true, ruby},
+      {"[Option]\r\nNotation=1\r\n", false, ruby},
       {"[Option]\r\nAozoraRuby=1\r\n", true, ruby},
-      {"[Option]\r\nAozoraRuby=1\r\n", false, ruby},
   };
   WriteSettingsInUse(folder_);
   for (const auto& c : cases) {

@@ -71,11 +71,11 @@ TEST_F(WindowKeyboardTest, TabReachesOnlyTheSelectedRuleKind) {
   EXPECT_EQ(walk(2), (std::vector<std::string>{"rgRep[1]", "edText"}));
 }
 
-TEST_F(WindowKeyboardTest, TabOnTheBehaviourPageGoesThroughItsCheckBoxes) {
+TEST_F(WindowKeyboardTest, TabOnTheBehaviourPageGoesThroughItsControlsRowByRow) {
   control<QTabWidget>("PageControl1")->setCurrentIndex(0);
   focus("btSave");
-  EXPECT_EQ(walk(6), (std::vector<std::string>{"PageControl1", "cbReport", "cbBrowser", "cbRuby",
-                                               "btLoad", "btSave"}));
+  EXPECT_EQ(walk(6), (std::vector<std::string>{"PageControl1", "cbReport", "cbBrowser",
+                                               "coNotation", "btLoad", "btSave"}));
 }
 
 TEST_F(WindowKeyboardTest, SpinnerStepsWithTheArrowKeysAndStopsAtBothEnds) {

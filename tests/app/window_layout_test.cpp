@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QImage>
@@ -52,7 +53,8 @@ TEST_F(WindowLayoutTest, EveryControlStandsInItsPlaceWithItsTextAndHint) {
       {"edWqzFileName", "fmMain", {8, 256, 297, 20}, nullptr, "", true},
       {"cbReport", "TabSheet2", {16, 40, 129, 17}, "処理終了を通知する", ""},
       {"cbBrowser", "TabSheet2", {16, 64, 153, 17}, "処理終了後ﾌﾞﾗｳｻﾞで開く", ""},
-      {"cbRuby", "TabSheet2", {16, 88, 207, 17}, "ルビ記法をHTMLのルビに変換する", ""},
+      {"Label6", "TabSheet2", {16, 92, 72, 12}, "ﾃｷｽﾄの記法", "", false, Fit::LeftAligned},
+      {"coNotation", "TabSheet2", {96, 88, 121, 20}, "", ""},
       {"Bevel2", "TabSheet2", {224, 8, 217, 201}, "", ""},
       {"Image1", "TabSheet2", {232, 16, 200, 185}, "", ""},
       {"Label1", "TabSheet1", {8, 16, 52, 12}, "雛形ﾌｧｲﾙ", "", false, Fit::LeftAligned},
@@ -167,11 +169,15 @@ TEST_F(WindowLayoutTest, ProcessingPageIsInFrontOfTheBehaviourPage) {
   EXPECT_FALSE(control("cbReport")->isVisible());
 }
 
-TEST_F(WindowLayoutTest, RubyOptionShowsItsWholeCaptionBesideThePicture) {
-  QWidget* ruby = control("cbRuby");
-  EXPECT_LE(ruby->sizeHint().width(), ruby->width()) << "caption cut off";
-  EXPECT_LT(ruby->geometry().right(), control("Bevel2")->geometry().left());
-  EXPECT_FALSE(control<QAbstractButton>("cbRuby")->isChecked());
+TEST_F(WindowLayoutTest, NotationChoiceOffersEachNotationBesideThePictureAndStartsAtNone) {
+  auto* notation = control<QComboBox>("coNotation");
+  QStringList names;
+  for (int index = 0; index < notation->count(); ++index) names << notation->itemText(index);
+  EXPECT_EQ(names, (QStringList{QStringLiteral("なし"), QStringLiteral("青空文庫")}));
+  EXPECT_EQ(notation->currentIndex(), 0);
+  EXPECT_LT(notation->geometry().right(), control("Bevel2")->geometry().left());
+  EXPECT_LE(control("Label6")->geometry().right(), notation->geometry().left())
+      << "the caption runs under the box";
 }
 
 TEST_F(WindowLayoutTest, RuleKindOptionsShareTheGroupBelowItsCaption) {

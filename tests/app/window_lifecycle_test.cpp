@@ -8,6 +8,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
 #include <QScreen>
@@ -54,7 +55,7 @@ TEST_F(WindowLifecycleTest, StartUpShowsTheWindowWithThePreferencesAndTheSetting
                                    "\r\nWqzFileDir=" + folder_.file("settings") +
                                    "\r\n[Option]\r\nFinishAndReport=0\r\nFinishAndBrowser=1\r\n"
                                    "WqzFileName=" +
-                                   folder_.file("book.wqz") + "\r\nAozoraRuby=1\r\n");
+                                   folder_.file("book.wqz") + "\r\nNotation=1\r\n");
   folder_.write("book.wqz", "[Pattern]\r\nModelFile=" + folder_.file("page.html") +
                                 "\r\nBody=%BODY%\r\nPrevHTML=%PREV%\r\nNextHTML=%NEXT%\r\n"
                                 "PageNumber=%PAGE%\r\n[PatternList]\r\nName=%TITLE%,%AUTHOR%\r\n"
@@ -69,7 +70,7 @@ TEST_F(WindowLifecycleTest, StartUpShowsTheWindowWithThePreferencesAndTheSetting
 
   EXPECT_FALSE(control<QCheckBox>("cbReport")->isChecked());
   EXPECT_TRUE(control<QCheckBox>("cbBrowser")->isChecked());
-  EXPECT_TRUE(control<QCheckBox>("cbRuby")->isChecked());
+  EXPECT_EQ(control<QComboBox>("coNotation")->currentText(), QStringLiteral("青空文庫"));
   EXPECT_EQ(text("edWqzFileName"), path("book.wqz"));
   EXPECT_EQ(text("edFormatFile"), path("page.html"));
   EXPECT_EQ(text("edBody"), "%BODY%");
@@ -108,9 +109,9 @@ TEST_F(WindowLifecycleTest, BatchWorkNeverShowsAWindowNorWritesThePreferences) {
 TEST_F(WindowLifecycleTest, ClosingHidesTheWindowAndWritesThePreferencesAsTheyStand) {
   start();
   control<QCheckBox>("cbReport")->setChecked(false);
-  // Without the key in the preferences the ruby option starts clear.
-  EXPECT_FALSE(control<QCheckBox>("cbRuby")->isChecked());
-  control<QCheckBox>("cbRuby")->setChecked(true);
+  // Without the key in the preferences the notation starts at none.
+  EXPECT_EQ(control<QComboBox>("coNotation")->currentIndex(), 0);
+  control<QComboBox>("coNotation")->setCurrentIndex(1);
   EXPECT_TRUE(window_->close());
   EXPECT_FALSE(window_->isVisible());
   EXPECT_TRUE(presenter_.errorReports_.empty());
@@ -120,7 +121,7 @@ TEST_F(WindowLifecycleTest, ClosingHidesTheWindowAndWritesThePreferencesAsTheySt
                                    "FinishAndReport=0",
                                    "FinishAndBrowser=1",
                                    "WqzFileName=" + folder_.file("default.wqz"),
-                                   "AozoraRuby=1",
+                                   "Notation=1",
                                }));
 }
 

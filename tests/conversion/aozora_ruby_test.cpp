@@ -1,4 +1,4 @@
-#include "conversion/aozora_ruby.h"
+#include "conversion/notation/aozora_ruby.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +53,9 @@ TEST(AozoraRubyTest, TurnsReadingsIntoRubyInUtf8AndShiftJis) {
       // In Shift-JIS "求" is 8B 81: with "s" it holds the bytes of "《", with "b" those of "｜".
       {"a mark's bytes across two characters", "漢求sよ》", "漢求sよ》"},
       {"a bar's bytes across two characters", "求bあ《よみ》", "求bあ《よみ》"},
+      // "求" with "t" holds the bytes of "》": the reading runs on to the real one.
+      {"a closing mark's bytes across two characters", "漢《か求tな》", Ruby("漢", "か求tな")},
+      {"a compatibility ideograph in the base", "山﨑《やまざき》", Ruby("山﨑", "やまざき")},
   };
   for (const char* charset : {"UTF-8", "CP932"}) {
     const CodePage codePage(charset);
@@ -61,6 +64,24 @@ TEST(AozoraRubyTest, TurnsReadingsIntoRubyInUtf8AndShiftJis) {
       std::string out = codePage.fromUtf8("前");
       AppendWithAozoraRuby(out, codePage.fromUtf8(c.line), codePage);
       EXPECT_EQ(codePage.toUtf8(out), "前" + c.expected);
+    }
+  }
+}
+
+TEST(AozoraRubyTest, BaseOnlyGivesEachRubyAsItsBase) {
+  const struct {
+    std::string line, expected;
+  } cases[] = {
+      {"一番｜獰悪《どうあく》な吾輩《わがはい》", "一番獰悪な吾輩"},
+      {"ひらがな《かな》｜《よみ》", "ひらがな《かな》｜《よみ》"},
+  };
+  for (const char* charset : {"UTF-8", "CP932"}) {
+    const CodePage codePage(charset);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(charset) + ": " + c.line);
+      std::string out;
+      AppendWithAozoraRuby(out, codePage.fromUtf8(c.line), codePage, RubyForm::BaseOnly);
+      EXPECT_EQ(codePage.toUtf8(out), c.expected);
     }
   }
 }

@@ -57,7 +57,7 @@ TEST(SampleBookTest, ConvertsIntoLinkedPages) {
   const std::string reading = "嵐《あらし》の夜";
   const std::string ruby = "<ruby>嵐<rp>（</rp><rt>あらし</rt><rp>）</rp></ruby>の夜";
   EXPECT_NE(ReadBytes(book.file("chapter04.html")).find(reading), std::string::npos);
-  settings.AozoraRuby = true;
+  settings.Notation = NotationKind::Aozora;
   EXPECT_TRUE(ConvertTextFile(settings, book.file("chapter04.txt"), context));
   pages.putInPlace();
   const std::string rubyPage = ReadBytes(book.file("chapter04.html"));

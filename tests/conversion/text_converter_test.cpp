@@ -189,21 +189,27 @@ TEST_F(ConvertTextFileTest, FillsTheTemplateInStepOrder) {
   EXPECT_TRUE(messages_.boxes_.empty());
 }
 
-TEST_F(ConvertTextFileTest, RubyOptionTurnsReadingsOfInsertedSourceLinesOnly) {
+// The notation reads the source lines that go into the page, never the template or a fixed text.
+// Inside <title>, which holds no markup, a rule's line goes in as plain text: a ruby as its base.
+TEST_F(ConvertTextFileTest, NotationReadsInsertedSourceLinesOnlyAndPlainTextInTheTitle) {
   const std::string ruby = "<ruby>題<rp>（</rp><rt>だい</rt><rp>）</rp></ruby>";
   const struct {
-    bool aozoraRuby;
+    NotationKind notation;
     std::string page;
   } cases[] = {
-      {false, "桃《もも》|題《だい》|栗《くり》|本《ほん》<BR>\r\n\r\n"},
-      {true, "桃《もも》|" + ruby +
-                 "|栗《くり》|<ruby>本<rp>（</rp><rt>ほん</rt><rp>）</rp></ruby><BR>\r\n\r\n"},
+      {NotationKind::None,
+       "<TITLE lang=ja>題《だい》 - 桃《もも》</title>|題《だい》|栗《くり》|本《ほん》<BR>\r\n"
+       "<title>題《だい》\r\n"},
+      {NotationKind::Aozora,
+       "<TITLE lang=ja>題 - 桃《もも》</title>|" + ruby +
+           "|栗《くり》|<ruby>本<rp>（</rp><rt>ほん</rt><rp>）</rp></ruby><BR>\r\n<title>題\r\n"},
   };
-  folder_.write("template.html", "桃《もも》|%T%|%F%|%BODY%");
+  folder_.write("template.html",
+                "<TITLE lang=ja>%T% - 桃《もも》</title>|%T%|%F%|%BODY%<title>%T%");
   setRules({{"%T%", 0, 1, ""}, {"%F%", 1, 1, "栗《くり》"}});
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.aozoraRuby);
-    settings_.AozoraRuby = c.aozoraRuby;
+    SCOPED_TRACE(static_cast<int>(c.notation));
+    settings_.Notation = c.notation;
     EXPECT_EQ(convert("p1.txt", "題《だい》\r\n本《ほん》\r\n"), c.page);
   }
 }

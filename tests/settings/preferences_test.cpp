@@ -68,7 +68,7 @@ TEST_F(PreferencesTest, WithoutAFileTheDefaultsComeFromTheCurrentFolder) {
   EXPECT_TRUE(controls_.reportTicked());
   EXPECT_TRUE(controls_.browserTicked());
   EXPECT_EQ(controls_.wqzFileName(), current + "/default.wqz");
-  EXPECT_FALSE(controls_.rubyTicked());
+  EXPECT_EQ(controls_.notation(), NotationKind::None);
   EXPECT_FALSE(std::filesystem::exists(paths_.IniFileName));
 }
 
@@ -110,29 +110,53 @@ TEST_F(PreferencesTest, WhenTheCurrentFolderIsGoneTheDefaultsComeFromThePrograms
   EXPECT_EQ(controls_.wqzFileName(), folder_.file("default.wqz"));
 }
 
-// A flag that is no integer reads as its default: ticked for the two end-of-run options, clear for
-// the ruby option.
+// A flag that is no integer reads as its default, ticked.
 TEST_F(PreferencesTest, OnlyAnIntegerZeroUnticksABox) {
   const struct {
     std::optional<std::string> value;
     bool ticked;
-    bool rubyTicked;
   } cases[] = {
-      {"0", false, false},         {"1", true, true},    {"2", true, true},
-      {"-1", true, true},          {"", true, false},    {"false", true, false},
-      {std::nullopt, true, false}, {" 0", false, false},
+      {"0", false}, {"1", true},     {"2", true},          {"-1", true},
+      {"", true},   {"false", true}, {std::nullopt, true}, {" 0", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value.value_or("(absent)"));
     controls_.setReportTicked(!c.ticked);
     controls_.setBrowserTicked(!c.ticked);
-    controls_.setRubyTicked(!c.rubyTicked);
     read(c.value ? "[Option]\r\nFinishAndReport=" + *c.value + "\r\nFinishAndBrowser=" + *c.value +
-                       "\r\nAozoraRuby=" + *c.value + "\r\n"
+                       "\r\n"
                  : "[Option]\r\n");
     EXPECT_EQ(controls_.reportTicked(), c.ticked);
     EXPECT_EQ(controls_.browserTicked(), c.ticked);
-    EXPECT_EQ(controls_.rubyTicked(), c.rubyTicked);
+  }
+}
+
+// "Notation" holds the notation's number; without it, the older "AozoraRuby" flag on reads as
+// 青空文庫.  Anything that names no notation reads as none.
+TEST_F(PreferencesTest, NotationReadsItsNumberElseTheOlderRubyFlag) {
+  const struct {
+    const char* option;
+    NotationKind notation;
+  } cases[] = {
+      {"", NotationKind::None},
+      {"Notation=1", NotationKind::Aozora},
+      {"Notation=0", NotationKind::None},
+      {"Notation=$1", NotationKind::Aozora},
+      {"AozoraRuby=1", NotationKind::Aozora},
+      {"AozoraRuby=2", NotationKind::Aozora},
+      {"AozoraRuby=0", NotationKind::None},
+      {"AozoraRuby=yes", NotationKind::None},
+      {"AozoraRuby=1\r\nNotation=0", NotationKind::None},
+      {"AozoraRuby=1\r\nNotation=", NotationKind::None},
+      {"Notation=-1", NotationKind::None},
+      {"Notation=99", NotationKind::None},
+      {"Notation=x", NotationKind::None},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.option);
+    controls_.setNotation(NotationKind::Aozora);
+    read("[Option]\r\n" + std::string(c.option) + "\r\n");
+    EXPECT_EQ(controls_.notation(), c.notation);
   }
 }
 
@@ -143,12 +167,12 @@ TEST_F(PreferencesTest, PresentTextsAreTakenExactlyEvenWhenEmpty) {
   EXPECT_EQ(controls_.wqzFileName(), "");
 }
 
-TEST_F(PreferencesTest, WritesAllFiveKeysInOrderThenTheRubyOptionAndReadsThemBack) {
+TEST_F(PreferencesTest, WritesAllFiveKeysInOrderThenTheNotationAndReadsThemBack) {
   paths_ = {folder_.file("conv.ini"), "/m", "/w"};
   controls_.setReportTicked(true);
   controls_.setBrowserTicked(false);
   controls_.setWqzFileName("/w/n.wqz");
-  controls_.setRubyTicked(true);
+  controls_.setNotation(NotationKind::Aozora);
   struct Case {
     std::optional<std::string> before;
     std::string after;
@@ -157,10 +181,14 @@ TEST_F(PreferencesTest, WritesAllFiveKeysInOrderThenTheRubyOptionAndReadsThemBac
       {std::nullopt,
        "[Status]\r\nModelFileDir=/m\r\nWqzFileDir=/w\r\n"
        "[Option]\r\nFinishAndReport=1\r\nFinishAndBrowser=0\r\nWqzFileName=/w/n.wqz\r\n"
-       "AozoraRuby=1\r\n"},
-      {"[Option]\r\nAozoraRuby=0\r\nWqzFileName=old\r\n",
-       "[Option]\r\nAozoraRuby=1\r\nWqzFileName=/w/n.wqz\r\nFinishAndReport=1\r\n"
+       "Notation=1\r\n"},
+      {"[Option]\r\nNotation=0\r\nWqzFileName=old\r\n",
+       "[Option]\r\nNotation=1\r\nWqzFileName=/w/n.wqz\r\nFinishAndReport=1\r\n"
        "FinishAndBrowser=0\r\n[Status]\r\nModelFileDir=/m\r\nWqzFileDir=/w\r\n"},
+      // The older ruby flag is read, never written again.
+      {"[Option]\r\nAozoraRuby=1\r\n",
+       "[Option]\r\nAozoraRuby=1\r\nFinishAndReport=1\r\nFinishAndBrowser=0\r\n"
+       "WqzFileName=/w/n.wqz\r\nNotation=1\r\n[Status]\r\nModelFileDir=/m\r\nWqzFileDir=/w\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before.value_or("(no file)"));
@@ -177,7 +205,7 @@ TEST_F(PreferencesTest, WritesAllFiveKeysInOrderThenTheRubyOptionAndReadsThemBac
     EXPECT_TRUE(readControls.reportTicked());
     EXPECT_FALSE(readControls.browserTicked());
     EXPECT_EQ(readControls.wqzFileName(), "/w/n.wqz");
-    EXPECT_TRUE(readControls.rubyTicked());
+    EXPECT_EQ(readControls.notation(), NotationKind::Aozora);
   }
 }
 

@@ -231,17 +231,17 @@ TEST_F(SettingsFileTest, SavingIntoAFolderFailsWithThePath) {
             folder_.path() + " に書き込めません");
 }
 
-TEST_F(SettingsFileTest, CurrentConversionSettingsShowTheEditorsAndTheRubyOption) {
+TEST_F(SettingsFileTest, CurrentConversionSettingsShowTheEditorsAndTheNotation) {
   fill(editors_, kNovelFields, kNovelRules);
   testing::FakePreferenceControls options;
-  for (const bool ruby : {false, true}) {
-    options.setRubyTicked(ruby);
+  for (const NotationKind notation : {NotationKind::None, NotationKind::Aozora}) {
+    options.setNotation(notation);
     const TConversionSettings settings = CurrentConversionSettings(editors_, options);
     EXPECT_EQ((Texts{settings.ModelFile, settings.Body, settings.PrevHTML, settings.NextHTML,
                      settings.PageNumber}),
               kNovelFields);
     EXPECT_EQ(&settings.PatternList, &editors_.patternList());
-    EXPECT_EQ(settings.AozoraRuby, ruby);
+    EXPECT_EQ(settings.Notation, notation);
   }
 }
 

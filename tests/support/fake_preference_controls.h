@@ -6,8 +6,9 @@
 
 namespace folimor::testing {
 
-// The window's three check boxes and the settings-file field, without a window.  The boxes start
-// unticked and the field with "(unset)", a name no read gives, so a test sees what a read set.
+// The window's two check boxes, the settings-file field and the notation choice, without a window.
+// The boxes start unticked, the notation at none and the field with "(unset)", a name no read
+// gives, so a test sees what a read set.
 class FakePreferenceControls : public PlainPreferenceControls {
  public:
   FakePreferenceControls() { setWqzFileName("(unset)"); }

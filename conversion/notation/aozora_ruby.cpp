@@ -1,4 +1,4 @@
-#include "conversion/aozora_ruby.h"
+#include "conversion/notation/aozora_ruby.h"
 
 #include <unicode/utf8.h>
 
@@ -94,8 +94,8 @@ bool IsKanji(std::string_view character, const CodePage& codePage) {
 class RubyLine {
  public:
   RubyLine(std::string& out, std::string_view line, const CodePage& codePage,
-           const RubyMarks& marks)
-      : out_(out), line_(line), codePage_(codePage), marks_(marks) {}
+           const RubyMarks& marks, RubyForm form)
+      : out_(out), line_(line), codePage_(codePage), marks_(marks), form_(form) {}
 
   void append() {
     std::size_t pos = 0;
@@ -170,11 +170,16 @@ class RubyLine {
 
     const std::size_t markupFrom = pendingBase_.value_or(baseFrom);
     out_ += line_.substr(copied_, markupFrom - copied_);
-    out_ += marks_.rubyOpen;
-    out_ += line_.substr(baseFrom, readingOpen - baseFrom);
-    out_ += marks_.readingStart;
-    out_ += line_.substr(readingFrom, readingEnd - readingFrom);
-    out_ += marks_.rubyClose;
+    const std::string_view base = line_.substr(baseFrom, readingOpen - baseFrom);
+    if (form_ == RubyForm::BaseOnly) {
+      out_ += base;
+    } else {
+      out_ += marks_.rubyOpen;
+      out_ += base;
+      out_ += marks_.readingStart;
+      out_ += line_.substr(readingFrom, readingEnd - readingFrom);
+      out_ += marks_.rubyClose;
+    }
     pendingBase_.reset();
     units_.clear();
     return true;
@@ -184,6 +189,7 @@ class RubyLine {
   const std::string_view line_;
   const CodePage& codePage_;
   const RubyMarks& marks_;
+  const RubyForm form_;
   std::size_t copied_ = 0;                  // bytes of the line already in `out_`
   std::optional<std::size_t> pendingBase_;  // the "｜" that the next "《" takes its base from
   std::vector<Unit> units_;                 // the text from `copied_` on, as far as looked at
@@ -191,13 +197,14 @@ class RubyLine {
 
 }  // namespace
 
-void AppendWithAozoraRuby(std::string& out, std::string_view line, const CodePage& codePage) {
+void AppendWithAozoraRuby(std::string& out, std::string_view line, const CodePage& codePage,
+                          RubyForm form) {
   const RubyMarks& marks = MarksFor(codePage);
   if (!marks.complete || line.find(marks.readingOpen) == kNpos) {
     out += line;
     return;
   }
-  RubyLine(out, line, codePage, marks).append();
+  RubyLine(out, line, codePage, marks, form).append();
 }
 
 }  // namespace folimor

@@ -15,7 +15,9 @@ namespace folimor {
 // The reading runs to the next "》" on the line.  A "《" with no kanji (or "｜") before it, with no
 // "》" after it or with an empty reading, and a "｜" with no reading after it, stay as they are;
 // so does everything else, byte for byte.  In a character set that lacks these marks the line is
-// appended unchanged.
-void AppendWithAozoraRuby(std::string& out, std::string_view line, const CodePage& codePage);
+// appended unchanged.  With `RubyForm::BaseOnly` each ruby gives its base alone, as plain text.
+enum class RubyForm { Markup, BaseOnly };
+void AppendWithAozoraRuby(std::string& out, std::string_view line, const CodePage& codePage,
+                          RubyForm form = RubyForm::Markup);
 
 }  // namespace folimor
