@@ -26,7 +26,7 @@ RunSession::StartOutcome RunBatchWork(const CodePage& codePage, const Collator& 
   PlainPreferenceControls preferences;
   RunSession session(codePage, collator, editors, preferences, presenter, opener);
   session.setProgress(progress);
-  if (IsHeadlessPlatform()) session.namePassedOverPathsOn(std::cerr);
+  if (IsHeadlessPlatform()) session.writeRunLinesOn(std::cerr);
   return session.startUp(programPath, arguments);
 }
 

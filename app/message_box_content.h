@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "conversion/message_boxes.h"
+#include "app/message_boxes.h"
 
 namespace folimor {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/message_box_content.h"
-#include "conversion/message_boxes.h"
+#include "app/message_boxes.h"
 
 class QGridLayout;
 class QLabel;

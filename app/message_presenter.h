@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "conversion/message_boxes.h"
+#include "app/message_boxes.h"
 
 namespace folimor {
 

@@ -48,25 +48,6 @@ class KeptInFront {
   MessagePresenter& presenter_;
 };
 
-// The boxes of a run: the progress steps aside before each one.  It notes whether a warning
-// was shown.
-class BoxesOverProgress : public MessageBoxes {
- public:
-  BoxesOverProgress(MessageBoxes& boxes, RunProgress& progress)
-      : boxes_(boxes), progress_(progress) {}
-  int ShowMessageBox(const std::string& text, MessageKind kind, int buttons) override {
-    progress_.stepAside();
-    warned_ = warned_ || kind == MessageKind::Warning;
-    return boxes_.ShowMessageBox(text, kind, buttons);
-  }
-  bool warned() const { return warned_; }
-
- private:
-  MessageBoxes& boxes_;
-  RunProgress& progress_;
-  bool warned_ = false;
-};
-
 // Thrown between two sources once a stop signal has come.
 struct StopSignalled {};
 
@@ -136,8 +117,9 @@ void RunSession::dropRun(const std::vector<std::string>& paths) {
 
 RunSession::RunEnd RunSession::convertAndFinish(const std::vector<std::string>& paths) {
   std::string source;
+  RunNotices notices(presenter_, *progress_, runLines_, codePage_);
   try {
-    return convertAll(paths, source);
+    return convertAll(paths, notices, source);
   } catch (const StopSignalled&) {
     progress_->stepAside();
     return RunEnd::Stopped;
@@ -148,12 +130,14 @@ RunSession::RunEnd RunSession::convertAndFinish(const std::vector<std::string>& 
       detail = SourceLineOfErrorReport(codePage_.toUtf8(source));
     }
     presenter_.ShowErrorReport({MessageOfCurrentException(), std::move(detail)});
+    // The pages made before the error stay, and so do the warnings about them.
+    showWarnings(notices.keptWarnings());
     return RunEnd::Failed;
   }
 }
 
 RunSession::RunEnd RunSession::convertAll(const std::vector<std::string>& paths,
-                                          std::string& source) {
+                                          RunNotices& notices, std::string& source) {
   // A folder stands for the ".txt" files directly inside it.  All are listed first, so that the
   // progress knows how many sources the run has.
   std::vector<RunInput> inputs;
@@ -174,8 +158,7 @@ RunSession::RunEnd RunSession::convertAll(const std::vector<std::string>& paths,
 
   CachingDirectoryLookup lookup;
   RunPages pages(codePage_);
-  BoxesOverProgress boxes(presenter_, *progress_);
-  ConversionContext context{syntax_, lookup, boxes, processedFiles_, pages};
+  ConversionContext context{syntax_, lookup, notices, processedFiles_, pages};
   try {
     // Stopped: the pages written so far stay, and the report lists them.
     const auto stopped = [this] { return progress_->cancelled(); };
@@ -212,26 +195,38 @@ RunSession::RunEnd RunSession::convertAll(const std::vector<std::string>& paths,
   pages.putInPlace();
   progress_->stepAside();
   const bool madeNothing = processedFiles_.empty();
-  FinishRun();
-  return madeNothing && boxes.warned() ? RunEnd::MadeNothing : RunEnd::Finished;
+  FinishRun(notices.keptWarnings());
+  return madeNothing && notices.templateWasMissing() ? RunEnd::MadeNothing : RunEnd::Finished;
 }
 
 void RunSession::namePassedOver(const std::string& path, bool folder) {
-  if (passedOverLines_ == nullptr) return;
+  if (runLines_ == nullptr) return;
   const std::optional<std::string> reason = PassedOverReason(path, folder, syntax_);
   if (!reason) return;
   progress_->stepAside();
-  *passedOverLines_ << codePage_.fromUtf8(*reason) << path << std::endl;
+  *runLines_ << codePage_.fromUtf8(*reason) << path << std::endl;
 }
 
-void RunSession::FinishRun() {
+void RunSession::FinishRun(const std::vector<std::string>& warnings) {
+  const bool reported = !processedFiles_.empty() && preferences_.reportTicked();
+  if (reported) {
+    reportCreatedPages(warnings);
+  } else {
+    showWarnings(warnings);
+  }
   if (processedFiles_.empty()) return;
-  if (preferences_.reportTicked()) reportCreatedPages();
   if (preferences_.browserTicked()) opener_.openPage(pagePathOf(processedFiles_.front()));
   processedFiles_.clear();
 }
 
-void RunSession::reportCreatedPages() {
+void RunSession::showWarnings(const std::vector<std::string>& warnings) {
+  if (warnings.empty()) return;
+  std::string text;
+  for (const std::string& warning : warnings) text += (text.empty() ? "" : "\r\n") + warning;
+  presenter_.ShowMessageBox(text, MessageKind::Warning, mbOK);
+}
+
+void RunSession::reportCreatedPages(const std::vector<std::string>& warnings) {
   std::stable_sort(
       processedFiles_.begin(), processedFiles_.end(),
       [this](const std::string& a, const std::string& b) { return collator_.compare(a, b) < 0; });
@@ -241,6 +236,7 @@ void RunSession::reportCreatedPages() {
     report += "\r\n" + codePage_.toUtf8(pagePathOf(source));
   }
   if (progress_->cancelled()) report += "\r\nｷｬﾝｾﾙしました。";
+  for (const std::string& warning : warnings) report += "\r\n" + warning;
   KeptInFront inFront(presenter_);
   presenter_.ShowMessageBox(report, MessageKind::Information, mbOK);
 }

@@ -6,6 +6,7 @@
 
 #include "app/message_presenter.h"
 #include "app/page_opener.h"
+#include "app/run_notices.h"
 #include "app/run_progress.h"
 #include "conversion/text_converter.h"
 #include "platform/code_page.h"
@@ -45,13 +46,15 @@ class RunSession {
   // must outlive the runs.
   void setProgress(RunProgress& progress) { progress_ = &progress; }
 
-  // Where the runs from now on name each path they were given that gave nothing to convert, one
-  // line each, in the code page.  Unless set, they are passed over without a word.  The stream
-  // must outlive the runs.
-  void namePassedOverPathsOn(std::ostream& lines) { passedOverLines_ = &lines; }
+  // Where the runs from now on write, as they come, one line each in the code page: each path
+  // they were given that gave nothing to convert, and their warnings.  Unless set, those paths
+  // are passed over without a word, and the warnings are shown at the end of the run.  The
+  // stream must outlive the runs.
+  void writeRunLinesOn(std::ostream& lines) { runLines_ = &lines; }
 
-  // The end of a run: report, browser, and the list emptied.
-  void FinishRun();
+  // The end of a run: the report, with the run's `warnings` at its end (or, with the report off,
+  // the warnings in one box), the browser, and the list emptied.
+  void FinishRun(const std::vector<std::string>& warnings);
 
   // Closing, once the window is hidden: writes the preferences (unless start-up never got to
   // the program's folder).  A failure is reported; closing goes on all the same.
@@ -73,9 +76,11 @@ class RunSession {
   RunEnd convertAndFinish(const std::vector<std::string>& paths);
   // The conversions and the end of the run; `source` is kept on the path being converted, as
   // the user named it.
-  RunEnd convertAll(const std::vector<std::string>& paths, std::string& source);
+  RunEnd convertAll(const std::vector<std::string>& paths, RunNotices& notices,
+                    std::string& source);
   void namePassedOver(const std::string& path, bool folder);
-  void reportCreatedPages();
+  void reportCreatedPages(const std::vector<std::string>& warnings);
+  void showWarnings(const std::vector<std::string>& warnings);
   std::string pagePathOf(const std::string& sourcePath) const;
 
   const CodePage& codePage_;
@@ -87,7 +92,7 @@ class RunSession {
   PageOpener& opener_;
   NoRunProgress noProgress_;
   RunProgress* progress_ = &noProgress_;
-  std::ostream* passedOverLines_ = nullptr;
+  std::ostream* runLines_ = nullptr;
   RememberedPaths paths_;
   std::vector<std::string> processedFiles_;
   bool programFolderMadeCurrent_ = false;

@@ -18,9 +18,10 @@ using namespace folimor;
 using folimor::bench::BenchCodePage;
 using folimor::bench::BookText;
 
-class NoBoxes : public MessageBoxes {
+class NoNotices : public ConversionNotices {
  public:
-  int ShowMessageBox(const std::string&, MessageKind, int) override { return mrOk; }
+  void templateMissing() override {}
+  void runWarning(const std::string&) override {}
 };
 
 void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
@@ -54,12 +55,12 @@ void ConvertPage(benchmark::State& state, const std::string& source, const std::
   const TConversionSettings settings{
       (folder / "template.html").string(), "%BODY%", "%PREV%", "%NEXT%", "%PAGE%", rules};
   const PathSyntax syntax = PathSyntax::native(codePage);
-  NoBoxes boxes;
+  NoNotices notices;
   std::vector<std::string> processed;
   for (auto _ : state) {
     CachingDirectoryLookup lookup;
     RunPages pages(codePage);
-    ConversionContext context{syntax, lookup, boxes, processed, pages};
+    ConversionContext context{syntax, lookup, notices, processed, pages};
     ConvertTextFile(settings, (folder / "chapter07.txt").string(), context);
     pages.putInPlace();
     processed.clear();

@@ -81,7 +81,7 @@ bool ConvertTextFile(const TConversionSettings& settings, const std::string& sou
     modelExists = modelFile.isExistingFile(settings.ModelFile);
   }
   if (!modelExists) {
-    context.messages.ShowMessageBox("雛形ﾌｧｲﾙを指定して下さい。", MessageKind::Warning, mbOK);
+    context.notices.templateMissing();
     return false;
   }
   const std::string source = ExpandLongPathName(sourcePath, paths, context.lookup);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "conversion/conversion_notices.h"
 #include "conversion/conversion_settings.h"
-#include "conversion/message_boxes.h"
 #include "conversion/run_pages.h"
 #include "platform/directory_lookup.h"
 #include "platform/file_content_cache.h"
@@ -16,7 +16,7 @@ namespace folimor {
 struct ConversionContext {
   const PathSyntax& paths;
   DirectoryLookup& lookup;
-  MessageBoxes& messages;
+  ConversionNotices& notices;
   std::vector<std::string>& processedFiles;
   RunPages& pages;
   // The template as the run last read it.
@@ -24,8 +24,8 @@ struct ConversionContext {
 };
 
 // Turns one source text file into a page beside it.  Returns false when the source is passed
-// over (not ".txt", or the template is missing, which is shown as a warning); true when the page
-// was written into `context.pages`, which puts it in place.  Every other failure throws Error
+// over (not ".txt", or the template is missing, which it tells `context.notices`); true when the
+// page was written into `context.pages`, which puts it in place.  Every other failure throws Error
 // with its message.
 bool ConvertTextFile(const TConversionSettings& settings, const std::string& sourcePath,
                      ConversionContext& context);

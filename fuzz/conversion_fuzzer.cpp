@@ -26,11 +26,12 @@ namespace {
 constexpr std::size_t kMaxRules = 12;
 constexpr std::size_t kMaxNameLength = 64;
 
-class NoMessageBoxes : public MessageBoxes {
+// The template always exists, and nothing here gives a warning.
+class NoNotices : public ConversionNotices {
  public:
-  int ShowMessageBox(const std::string& text, MessageKind, int) override {
-    Require(false, "unexpected message box: " + text);
-    return mrOk;
+  void templateMissing() override { Require(false, "the template was missing"); }
+  void runWarning(const std::string& line) override {
+    Require(false, "unexpected warning: " + line);
   }
 };
 
@@ -103,10 +104,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                      model.next,   model.pageNumber, list};
   const PathSyntax paths = PathSyntax::native(charset.codePage);
   CachingDirectoryLookup lookup;
-  NoMessageBoxes messages;
+  NoNotices notices;
   std::vector<std::string> processed;
   RunPages pages(charset.codePage);
-  ConversionContext context{paths, lookup, messages, processed, pages};
+  ConversionContext context{paths, lookup, notices, processed, pages};
 
   const ModelPageNames names = ModelPageNamesOf(baseName + extension, charset.form);
   bool converted = false;

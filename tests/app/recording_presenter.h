@@ -6,7 +6,7 @@
 
 #include "app/error_report.h"
 #include "app/message_presenter.h"
-#include "tests/support/recording_message_boxes.h"
+#include "tests/app/recording_message_boxes.h"
 
 namespace folimor::testing {
 

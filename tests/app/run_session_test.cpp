@@ -152,6 +152,17 @@ TEST_F(RunSessionTest, EndOfRunOptionsDecideReportAndBrowser) {
   }
 }
 
+TEST_F(RunSessionTest, WarningsOfARunThatMadeNoPageShowInOneWarningBox) {
+  startInteractive(program_);
+
+  program_.session.FinishRun({"一つ目: /a.txt", "二つ目: /b.txt"});
+
+  ASSERT_EQ(program_.presenter.boxes_.size(), 1u);
+  EXPECT_EQ(program_.presenter.boxes_[0].text, "一つ目: /a.txt\r\n二つ目: /b.txt");
+  EXPECT_EQ(program_.presenter.boxes_[0].kind, MessageKind::Warning);
+  EXPECT_TRUE(program_.opener.opened_.empty());
+}
+
 TEST_F(RunSessionTest, NotationFromThePreferencesServesBatchAndDropAlike) {
   const std::string typed = "<html>漢字《かんじ》<BR>\r\n</html>\r\n";
   const std::string ruby =

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "conversion/text_converter.h"
-#include "tests/support/recording_message_boxes.h"
+#include "tests/support/recording_notices.h"
 #include "tests/support/rules.h"
 #include "tests/support/temp_folder.h"
 
@@ -25,7 +25,7 @@ TEST(Cp932ConversionTest, ConvertsAPageWithoutSplittingDoubleByteCharacters) {
   const Collator collator{codePage, "ja_JP.SJIS"};
   const PathSyntax paths = PathSyntax::native(codePage);
   CachingDirectoryLookup lookup;
-  testing::RecordingMessageBoxes messages;
+  testing::RecordingNotices notices;
   std::vector<std::string> processedFiles;
   TPatternList rules{collator};
   testing::AddRules(rules, {{"@", 0, 1, ""}, {"A", 1, 1, "[" + kKatakanaA + "]"}});
@@ -37,7 +37,7 @@ TEST(Cp932ConversionTest, ConvertsAPageWithoutSplittingDoubleByteCharacters) {
   const std::string source = folder.write(kHyou + "02.txt", "Title\r\n" + kSourceText + "\r\n");
 
   RunPages pages(codePage);
-  ConversionContext context{paths, lookup, messages, processedFiles, pages};
+  ConversionContext context{paths, lookup, notices, processedFiles, pages};
   ASSERT_TRUE(ConvertTextFile(settings, source, context));
   pages.putInPlace();
 
@@ -45,7 +45,8 @@ TEST(Cp932ConversionTest, ConvertsAPageWithoutSplittingDoubleByteCharacters) {
                                                 "]|" + kHyou + kSourceText + "<BR>\r\n|" + kHyou +
                                                 "01.html 2 " + kHyou + "03.html\r\n");
   EXPECT_EQ(processedFiles, std::vector<std::string>{source});
-  EXPECT_TRUE(messages.boxes_.empty());
+  EXPECT_EQ(notices.templateMissingCount, 0);
+  EXPECT_TRUE(notices.warnings.empty());
 }
 
 }  // namespace

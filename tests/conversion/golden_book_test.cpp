@@ -6,7 +6,7 @@
 
 #include "conversion/text_converter.h"
 #include "tests/support/file_bytes.h"
-#include "tests/support/recording_message_boxes.h"
+#include "tests/support/recording_notices.h"
 #include "tests/support/rules.h"
 #include "tests/support/temp_folder.h"
 
@@ -39,10 +39,10 @@ TEST(GoldenBookTest, PagesStayByteForByteAsTheyWere) {
   const TConversionSettings settings{
       (golden / "template.html").string(), "%BODY%", "%PREV%", "%NEXT%", "%PAGE%", rules};
   CachingDirectoryLookup lookup;
-  testing::RecordingMessageBoxes messages;
+  testing::RecordingNotices notices;
   std::vector<std::string> processedFiles;
   RunPages pages(codePage);
-  ConversionContext context{paths, lookup, messages, processedFiles, pages};
+  ConversionContext context{paths, lookup, notices, processedFiles, pages};
   for (const std::string& name : names) {
     ASSERT_TRUE(ConvertTextFile(settings, book.file(name + ".txt"), context)) << name;
   }

@@ -6,7 +6,7 @@
 
 #include "conversion/text_converter.h"
 #include "tests/support/file_bytes.h"
-#include "tests/support/recording_message_boxes.h"
+#include "tests/support/recording_notices.h"
 #include "tests/support/temp_folder.h"
 
 namespace folimor {
@@ -24,10 +24,10 @@ TEST(SampleBookTest, ConvertsIntoLinkedPages) {
   const Collator collator(codePage, "en_US.UTF-8");
   const PathSyntax paths = PathSyntax::native(codePage);
   CachingDirectoryLookup lookup;
-  testing::RecordingMessageBoxes messages;
+  testing::RecordingNotices notices;
   std::vector<std::string> processedFiles;
   RunPages pages(codePage);
-  ConversionContext context{paths, lookup, messages, processedFiles, pages};
+  ConversionContext context{paths, lookup, notices, processedFiles, pages};
   TPatternList rules(collator);
   rules.AddPattern("%SITE%", 1, 1, "Folimor sample book");
   rules.AddPattern("%TITLE%", 0, 1, "");
@@ -38,7 +38,8 @@ TEST(SampleBookTest, ConvertsIntoLinkedPages) {
     EXPECT_TRUE(ConvertTextFile(settings, book.file(name), context)) << name;
   }
   pages.putInPlace();
-  EXPECT_TRUE(messages.boxes_.empty());
+  EXPECT_EQ(notices.templateMissingCount, 0);
+  EXPECT_TRUE(notices.warnings.empty());
   EXPECT_EQ(processedFiles.size(), 4u);
 
   const std::string page = ReadBytes(book.file("chapter02.html"));

@@ -13,7 +13,7 @@
 #include "tests/support/error_message.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_conditions.h"
-#include "tests/support/recording_message_boxes.h"
+#include "tests/support/recording_notices.h"
 #include "tests/support/rules.h"
 #include "tests/support/special_files.h"
 #include "tests/support/temp_folder.h"
@@ -32,17 +32,17 @@ class ConvertTextFileTest : public ::testing::Test {
     testing::AddRules(rules_, list);
   }
 
-  // Starts a new run: directory listings are read afresh, messages and the list are emptied.
+  // Starts a new run: directory listings are read afresh, notices and the list are emptied.
   void newRun() {
     lookup_ = std::make_unique<CachingDirectoryLookup>();
-    messages_.boxes_.clear();
+    notices_ = {};
     processedFiles_.clear();
   }
 
   // Converts `path` as a run of its own and puts its page in place.
   bool convertFile(const std::string& path) {
     RunPages pages(codePage_);
-    ConversionContext context{paths_, *lookup_, messages_, processedFiles_, pages};
+    ConversionContext context{paths_, *lookup_, notices_, processedFiles_, pages};
     const bool converted = ConvertTextFile(settings_, path, context);
     pages.putInPlace();
     return converted;
@@ -64,7 +64,7 @@ class ConvertTextFileTest : public ::testing::Test {
   const Collator collator_{codePage_, "en_US.UTF-8"};
   const PathSyntax paths_ = PathSyntax::native(codePage_);
   std::unique_ptr<CachingDirectoryLookup> lookup_ = std::make_unique<CachingDirectoryLookup>();
-  testing::RecordingMessageBoxes messages_;
+  testing::RecordingNotices notices_;
   std::vector<std::string> processedFiles_;
   TPatternList rules_{collator_};
   const testing::TempFolder folder_;
@@ -186,7 +186,7 @@ TEST_F(ConvertTextFileTest, FillsTheTemplateInStepOrder) {
     settings_.Body = c.bodyLabel;
     EXPECT_EQ(convert(c.sourceName, c.source), c.page);
   }
-  EXPECT_TRUE(messages_.boxes_.empty());
+  EXPECT_EQ(notices_.templateMissingCount, 0);
 }
 
 // The notation reads the source lines that go into the page, never the template or a fixed text.
@@ -253,7 +253,7 @@ TEST_F(ConvertTextFileTest, ALaterConversionOfTheRunReadsThePageThatReplacedTheT
   const std::string first = folder_.write("t1.txt", "one");
   const std::string second = folder_.write("t2.txt", "two");
   RunPages pages(codePage_);
-  ConversionContext context{paths_, *lookup_, messages_, processedFiles_, pages};
+  ConversionContext context{paths_, *lookup_, notices_, processedFiles_, pages};
   ASSERT_TRUE(ConvertTextFile(pageAsTemplate, first, context));
   ASSERT_TRUE(ConvertTextFile(pageAsTemplate, second, context));
   pages.putInPlace();
@@ -267,7 +267,7 @@ TEST_F(ConvertTextFileTest, WorksOnTheExpandedSourcePath) {
   const std::string stored = folder_.write("chapter07.txt", "");
   ShortNameLookup shortNames("CHAPTE~2.TXT", "chapter07.txt");
   RunPages pages(codePage_);
-  ConversionContext context{paths_, shortNames, messages_, processedFiles_, pages};
+  ConversionContext context{paths_, shortNames, notices_, processedFiles_, pages};
   ASSERT_TRUE(ConvertTextFile(settings_, folder_.file("CHAPTE~2.TXT"), context));
   pages.putInPlace();
   EXPECT_EQ(processedFiles_, std::vector<std::string>{stored});
@@ -363,12 +363,9 @@ TEST_F(ConvertTextFileTest, ReportsEachFailureAndListsWhatPassedTheFirstChecks) 
       EXPECT_TRUE(processedFiles_.empty());
     }
     if (c.outcome == Outcome::Warned) {
-      ASSERT_EQ(messages_.boxes_.size(), 1u);
-      EXPECT_EQ(messages_.boxes_[0].text, "雛形ﾌｧｲﾙを指定して下さい。");
-      EXPECT_EQ(messages_.boxes_[0].kind, MessageKind::Warning);
-      EXPECT_EQ(messages_.boxes_[0].buttons, mbOK);
+      EXPECT_EQ(notices_.templateMissingCount, 1);
     } else {
-      EXPECT_TRUE(messages_.boxes_.empty());
+      EXPECT_EQ(notices_.templateMissingCount, 0);
     }
     EXPECT_FALSE(std::filesystem::is_regular_file(page));
   }

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "conversion/message_boxes.h"
+#include "app/message_boxes.h"
 
 namespace folimor::testing {
 
-// Stands in for the message boxes of `Interface` (MessageBoxes, or an interface built on it):
+// Stands in for the message boxes of `Interface` (an interface built on MessageBoxes):
 // records every box asked for, in order, and answers each from a queue of answers, or as Enter
 // would (OK where offered, else Yes) once the queue is empty.
 template <typename Interface>
@@ -32,7 +32,5 @@ class RecordingMessageBoxesFor : public Interface {
   // Answers for the next boxes, in order.
   std::deque<int> answers_;
 };
-
-using RecordingMessageBoxes = RecordingMessageBoxesFor<MessageBoxes>;
 
 }  // namespace folimor::testing
