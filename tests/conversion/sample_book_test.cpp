@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "conversion/text_converter.h"
+#include "tests/support/conversion_run.h"
 #include "tests/support/file_bytes.h"
-#include "tests/support/recording_notices.h"
 #include "tests/support/temp_folder.h"
 
 namespace folimor {
@@ -20,15 +20,8 @@ TEST(SampleBookTest, ConvertsIntoLinkedPages) {
   const testing::TempFolder book;
   std::filesystem::copy(examples + "/book", book.path());
 
-  const CodePage codePage("UTF-8");
-  const Collator collator(codePage, "en_US.UTF-8");
-  const PathSyntax paths = PathSyntax::native(codePage);
-  CachingDirectoryLookup lookup;
-  testing::RecordingNotices notices;
-  std::vector<std::string> processedFiles;
-  RunPages pages(codePage);
-  ConversionContext context{paths, lookup, notices, processedFiles, pages};
-  TPatternList rules(collator);
+  testing::ConversionRun run("UTF-8");
+  auto& [codePage, collator, paths, lookup, notices, processedFiles, pages, context, rules] = run;
   rules.AddPattern("%SITE%", 1, 1, "Folimor sample book");
   rules.AddPattern("%TITLE%", 0, 1, "");
   TConversionSettings settings{
@@ -49,7 +42,8 @@ TEST(SampleBookTest, ConvertsIntoLinkedPages) {
   EXPECT_NE(page.find("<a href=\"chapter01.html\" rel=\"prev\">"), std::string::npos);
   EXPECT_NE(page.find("<a href=\"chapter03.html\" rel=\"next\">"), std::string::npos);
   EXPECT_NE(page.find("<span>Page 2</span>"), std::string::npos);
-  EXPECT_NE(page.find("<p>\r\nThe man at the door was soaked through"), std::string::npos);
+  EXPECT_NE(page.find("<div class=\"main_text\">\r\nThe man at the door was soaked through"),
+            std::string::npos);
   EXPECT_EQ(page.find('%'), std::string::npos) << "a label was left in the page";
   EXPECT_NE(ReadBytes(book.file("chapter01.html")).find("<a href=\"index.html\" rel=\"prev\">"),
             std::string::npos);
