@@ -7,8 +7,8 @@
 
 namespace folimor {
 
-// Which rule takes which source line: for each line number a rule can address (1 to 255), the
-// first line-text rule of the list with that number.
+// Which rule takes which source line: for each line number a rule can address (1 to
+// kHighestRuleLine), the first line-text rule of the list with that number.
 class LineRules {
  public:
   explicit LineRules(const TPatternList& rules);
@@ -19,7 +19,7 @@ class LineRules {
   std::size_t lastRuledLine() const { return lastRuledLine_; }
 
  private:
-  std::array<int, 256> ruleForLine_;
+  std::array<int, kHighestRuleLine + 1> ruleForLine_;
   std::size_t lastRuledLine_ = 0;
 };
 

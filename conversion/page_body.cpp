@@ -16,7 +16,7 @@ void PageBody::writeTo(ContentSink& out) const {
   std::size_t number = 0;
   for (std::string_view line; source_.next(line);) {
     ++number;
-    if (number < kRuledLines && taken_[number]) continue;
+    if (number <= kHighestRuleLine && taken_[number]) continue;
     if (notation) {
       written.clear();
       notation->appendBodyLine(written, line);

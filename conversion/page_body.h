@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "conversion/notation/notation.h"
+#include "conversion/pattern.h"
 #include "conversion/source_lines.h"
 #include "platform/code_page.h"
 #include "platform/content_sink.h"
@@ -15,9 +16,8 @@ namespace folimor {
 // source, never held whole.
 class PageBody {
  public:
-  // Line numbers from 1 that a rule can take.
-  static constexpr std::size_t kRuledLines = 256;
-  using TakenLines = std::bitset<kRuledLines>;
+  // The source lines that rules took, by their numbers from 1.
+  using TakenLines = std::bitset<kHighestRuleLine + 1>;
 
   // `source` must outlive the body; it starts again at its first line each time the body is
   // written.

@@ -23,11 +23,12 @@ bool HasTextExtension(const std::string& path, const PathSyntax& paths) {
   return EqualIgnoringAsciiCase(PathSyntax::extension(paths.fileName(path)), ".txt");
 }
 
-const std::string& ReadTemplate(const std::string& modelFile, ConversionContext& context) {
+const std::string& ReadTemplate(const FileContentCache::Snapshot& modelFile,
+                                ConversionContext& context) {
   try {
     return context.modelFile.read(modelFile);
   } catch (const IoError&) {
-    throw Error("ファイル " + context.paths.codePage().toUtf8(modelFile) + " は開けません");
+    throw Error("ファイル " + context.paths.codePage().toUtf8(modelFile.path()) + " は開けません");
   }
 }
 
@@ -75,12 +76,11 @@ bool ConvertTextFile(const TConversionSettings& settings, const std::string& sou
   const CodePage& codePage = paths.codePage();
   if (!HasTextExtension(sourcePath, paths)) return false;
   // A page of this run may be the template itself, or take the place of a missing one.
-  FileContentCache& modelFile = context.modelFile;
-  bool modelExists = modelFile.isExistingFile(settings.ModelFile);
-  if (context.pages.settle(settings.ModelFile, modelFile.existingFile())) {
-    modelExists = modelFile.isExistingFile(settings.ModelFile);
+  FileContentCache::Snapshot modelFile = FileContentCache::check(settings.ModelFile);
+  if (context.pages.settle(settings.ModelFile, modelFile.file())) {
+    modelFile = FileContentCache::check(settings.ModelFile);
   }
-  if (!modelExists) {
+  if (!modelFile.exists()) {
     context.notices.templateMissing();
     return false;
   }
@@ -89,7 +89,7 @@ bool ConvertTextFile(const TConversionSettings& settings, const std::string& sou
 
   // The source stays open until the page is written.
   const InputFile sourceFile(source);
-  PageText page(ReadTemplate(settings.ModelFile, context), codePage);
+  PageText page(ReadTemplate(modelFile, context), codePage);
   const std::unique_ptr<TextNotation> notation = MakeNotation(settings.Notation, codePage);
   SourceLines lines(sourceFile);
   const PageBody body(lines, FillLineRules(lines, settings.PatternList, notation.get(), page),

@@ -27,24 +27,25 @@ bool FileContentCache::Version::operator==(const Version& other) const {
          changed == other.changed;
 }
 
-bool FileContentCache::isExistingFile(const std::string& path) {
-  checkedPath_ = path;
-  checked_.reset();
+std::optional<FileIdentity> FileContentCache::Snapshot::file() const {
+  if (!version_) return std::nullopt;
+  return version_->file;
+}
+
+FileContentCache::Snapshot FileContentCache::check(const std::string& path) {
+  Snapshot found;
+  found.path_ = path;
   struct stat status;
-  if (stat(SystemPath(path), &status) != 0 || !S_ISREG(status.st_mode)) return false;
-  checked_ = Version{IdentityOf(status), status.st_size, Nanoseconds(status.st_mtim),
-                     Nanoseconds(status.st_ctim)};
-  return true;
+  if (stat(SystemPath(path), &status) != 0 || !S_ISREG(status.st_mode)) return found;
+  found.version_ = Version{IdentityOf(status), status.st_size, Nanoseconds(status.st_mtim),
+                           Nanoseconds(status.st_ctim)};
+  return found;
 }
 
-std::optional<FileIdentity> FileContentCache::existingFile() const {
-  if (!checked_) return std::nullopt;
-  return checked_->file;
-}
-
-const std::string& FileContentCache::read(const std::string& path) {
-  const bool known = checked_ && path == checkedPath_;
-  if (known && cached_ && path == cachedPath_ && *cached_ == *checked_) return cachedBytes_;
+const std::string& FileContentCache::read(const Snapshot& found) {
+  const std::string& path = found.path_;
+  const std::optional<Version>& version = found.version_;
+  if (version && cached_ && path == cachedPath_ && *cached_ == *version) return cachedBytes_;
   const std::int64_t readStart = std::chrono::duration_cast<std::chrono::nanoseconds>(
                                      std::chrono::system_clock::now().time_since_epoch())
                                      .count();
@@ -53,9 +54,7 @@ const std::string& FileContentCache::read(const std::string& path) {
   cachedBytes_ = InputFile(path).readAll();
   // Bytes read while the file may still be changing within one tick of the clock are not kept.
   const std::int64_t settled = readStart - kClockGrainNanoseconds;
-  if (known && checked_->modified < settled && checked_->changed < settled) {
-    cached_ = checked_;
-  }
+  if (version && version->modified < settled && version->changed < settled) cached_ = version;
   return cachedBytes_;
 }
 

@@ -15,20 +15,6 @@ namespace folimor {
 // inode, size, modification or status-change time; a file changed so soon after it was read
 // that the system's clock may not tell the two apart is read again each time until it is older.
 class FileContentCache {
- public:
-  // True when `path` names an existing regular file (a symbolic link is followed).  What it finds
-  // stands until the next call, for read().  Throws IoError for a path that holds a NUL byte,
-  // which no file can have.
-  bool isExistingFile(const std::string& path);
-
-  // The file that the last isExistingFile found; nothing when it found none.
-  std::optional<FileIdentity> existingFile() const;
-
-  // The bytes of `path`, which the last isExistingFile found; reads them when they may have
-  // changed since they were last read.  Throws IoError.
-  const std::string& read(const std::string& path);
-
- private:
   struct Version {
     FileIdentity file;
     off_t size;
@@ -37,8 +23,30 @@ class FileContentCache {
     bool operator==(const Version& other) const;
   };
 
-  std::string checkedPath_;
-  std::optional<Version> checked_;  // what isExistingFile found at checkedPath_
+ public:
+  // What check() found at one path, for read() to take.
+  class Snapshot {
+   public:
+    // True when the path named an existing regular file (a symbolic link is followed).
+    bool exists() const { return version_.has_value(); }
+    // The file found; nothing when there was none.
+    std::optional<FileIdentity> file() const;
+    const std::string& path() const { return path_; }
+
+   private:
+    friend class FileContentCache;
+    std::string path_;
+    std::optional<Version> version_;
+  };
+
+  // Looks at `path` now.  Throws IoError for a path that holds a NUL byte, which no file can have.
+  static Snapshot check(const std::string& path);
+
+  // The bytes of the file that `found` names; reads them when they may have changed since they
+  // were last read, or when `found` found no file.  Throws IoError.
+  const std::string& read(const Snapshot& found);
+
+ private:
   std::string cachedPath_;
   std::optional<Version> cached_;  // the version of cachedBytes_, when it can be told apart
   std::string cachedBytes_;

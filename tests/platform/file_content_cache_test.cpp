@@ -22,13 +22,12 @@ using testing::TempFolder;
 TEST(FileContentCacheTest, ExistingFileMeansARegularFile) {
   const TempFolder folder;
   folder.write("a.txt", "");
-  FileContentCache cache;
-  EXPECT_TRUE(cache.isExistingFile(folder.file("a.txt")));
-  EXPECT_FALSE(cache.isExistingFile(folder.prefix()));
-  EXPECT_FALSE(cache.isExistingFile(folder.file("missing.txt")));
-  EXPECT_FALSE(cache.isExistingFile(MakeFifo(folder.file("fifo.html"))));
-  EXPECT_FALSE(cache.isExistingFile("/dev/null"));
-  EXPECT_THROW(cache.isExistingFile(folder.file("a.txt") + std::string(1, '\0')), IoError);
+  EXPECT_TRUE(FileContentCache::check(folder.file("a.txt")).exists());
+  EXPECT_FALSE(FileContentCache::check(folder.prefix()).exists());
+  EXPECT_FALSE(FileContentCache::check(folder.file("missing.txt")).exists());
+  EXPECT_FALSE(FileContentCache::check(MakeFifo(folder.file("fifo.html"))).exists());
+  EXPECT_FALSE(FileContentCache::check("/dev/null").exists());
+  EXPECT_THROW(FileContentCache::check(folder.file("a.txt") + std::string(1, '\0')), IoError);
 }
 
 // Puts the modification time back where it was, as a copy keeping times would.
@@ -62,11 +61,13 @@ TEST(FileContentCacheTest, ReadsAgainWhateverChangedTheFile) {
     folder.write("template.html", "old");
     if (c.aged) std::this_thread::sleep_for(std::chrono::milliseconds(250));
     FileContentCache cache;
-    ASSERT_TRUE(cache.isExistingFile(path));
-    EXPECT_EQ(cache.read(path), "old") << c.name;
+    FileContentCache::Snapshot found = FileContentCache::check(path);
+    ASSERT_TRUE(found.exists());
+    EXPECT_EQ(cache.read(found), "old") << c.name;
     c.change();
-    ASSERT_TRUE(cache.isExistingFile(path));
-    EXPECT_EQ(cache.read(path), folder.read("template.html")) << c.name;
+    found = FileContentCache::check(path);
+    ASSERT_TRUE(found.exists());
+    EXPECT_EQ(cache.read(found), folder.read("template.html")) << c.name;
   }
 }
 
