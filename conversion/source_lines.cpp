@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace folimor {
 
@@ -15,10 +16,17 @@ constexpr char kCtrlZ = '\x1A';
 
 }  // namespace
 
-SourceLines::SourceLines(const InputFile& file) : file_(file) {
+SourceLines::SourceLines(const InputFile& file) : file_(&file) {
   const std::uint64_t size = file.size();
   buffer_.resize(size < kPieceSize ? std::max<std::size_t>(size + 1, kSmallestPiece) : kPieceSize);
   nextCr_ = nextLf_ = end_;
+}
+
+SourceLines::SourceLines(std::string text)
+    : buffer_(std::move(text)), atEnd_(true), wholeTextRead_(true) {
+  end_ = std::min(buffer_.find(kCtrlZ), buffer_.size());
+  nextCr_ = find('\r', 0);
+  nextLf_ = find('\n', 0);
 }
 
 std::size_t SourceLines::find(char byte, std::size_t from) const {
@@ -33,7 +41,8 @@ bool SourceLines::readMore() {
   const std::size_t kept = end_ - pos_;
   std::memmove(buffer_.data(), buffer_.data() + pos_, kept);
   if (kept * 2 > buffer_.size()) buffer_.resize(std::max(kept * 2, kept + kPieceSize));
-  const std::size_t count = file_.readAt(buffer_.data() + kept, buffer_.size() - kept, fileOffset_);
+  const std::size_t count =
+      file_->readAt(buffer_.data() + kept, buffer_.size() - kept, fileOffset_);
   fileOffset_ += count;
   pos_ = 0;
   end_ = kept + count;

@@ -12,12 +12,14 @@ namespace folimor {
 // The lines of a source text one after the other, without their line ends.  A line ends at CR,
 // CR LF or a lone LF; the byte 1A (Ctrl-Z) ends the text; a line break at the very end starts no
 // further line, so an empty text has no lines.  A file is read in pieces from its start, so that
-// a large source is never held whole: only the line being read is.
+// a large source need not be held whole: only the line being read is.
 class SourceLines {
  public:
   // The lines of a file, from its start; the file must outlive the walk.  Throws IoError when
   // reading fails.
   explicit SourceLines(const InputFile& file);
+  // The lines of a text held whole.
+  explicit SourceLines(std::string text);
 
   // Gives the next line, valid until the next call; false after the last.
   bool next(std::string_view& line);
@@ -32,7 +34,7 @@ class SourceLines {
   // Keeps the unread bytes and reads more after them; false at the end of the text.
   bool readMore();
 
-  const InputFile& file_;
+  const InputFile* file_ = nullptr;  // none for a text held whole
   std::string buffer_;
   std::uint64_t fileOffset_ = 0;
   bool atEnd_ = false;          // nothing more to read: the file's end or a Ctrl-Z was reached

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "conversion/line_rules.h"
 #include "conversion/notation/notation.h"
@@ -14,6 +15,7 @@
 #include "platform/error.h"
 #include "platform/input_file.h"
 #include "platform/long_path_name.h"
+#include "platform/source_text.h"
 
 namespace folimor {
 
@@ -30,6 +32,20 @@ const std::string& ReadTemplate(const FileContentCache::Snapshot& modelFile,
   } catch (const IoError&) {
     throw Error("ファイル " + context.paths.codePage().toUtf8(modelFile.path()) + " は開けません");
   }
+}
+
+// The lines of the source in the code page: its own bytes where they are valid in it, else its
+// text converted from its own set.  Where no set can be named, its bytes are used all the same,
+// with a warning.
+SourceLines SourceLinesInCodePage(const InputFile& sourceFile, const std::string& source,
+                                  ConversionContext& context) {
+  const CodePage& codePage = context.paths.codePage();
+  SourceText text = ReadSourceText(sourceFile, codePage);
+  if (text.undetected) {
+    context.notices.runWarning("文字ｺｰﾄﾞを判別できないため、そのまま使います: " +
+                               codePage.toUtf8(source));
+  }
+  return text.whole ? SourceLines(std::move(*text.whole)) : SourceLines(sourceFile);
 }
 
 // Puts each source line that a rule takes into the page where the rule says, and tells which
@@ -91,7 +107,7 @@ bool ConvertTextFile(const TConversionSettings& settings, const std::string& sou
   const InputFile sourceFile(source);
   PageText page(ReadTemplate(modelFile, context), codePage);
   const std::unique_ptr<TextNotation> notation = MakeNotation(settings.Notation, codePage);
-  SourceLines lines(sourceFile);
+  SourceLines lines = SourceLinesInCodePage(sourceFile, source, context);
   const PageBody body(lines, FillLineRules(lines, settings.PatternList, notation.get(), page),
                       settings.Notation, codePage);
   FillFixedTextRules(settings.PatternList, page);

@@ -1,4 +1,6 @@
-// The whole conversion of one source, written into a scratch folder, against the reference page.
+// The whole conversion of one source, written into a scratch folder, against the reference page
+// made from the source as the conversion reads it: its own bytes, or its text converted to the
+// code page, which must then be valid in it; a source whose set cannot be named gives a warning.
 // Input: an options byte (bits 0-1 the code page: UTF-8, CP932, GBK; bit 2 an upper-case ".TXT";
 // bit 3 the extension ".htm"), then fields split at 0x1F: the source's base name, the template,
 // the source, the labels Body, PrevHTML, NextHTML and PageNumber, and up to twelve rules, each a
@@ -16,7 +18,10 @@
 #include "fuzz/support/fuzz_fields.h"
 #include "fuzz/support/model_page.h"
 #include "fuzz/support/scratch_folder.h"
+#include "platform/code_page_validator.h"
 #include "platform/error.h"
+#include "platform/input_file.h"
+#include "platform/source_text.h"
 
 using namespace folimor;
 using namespace folimor::fuzz;
@@ -26,14 +31,36 @@ namespace {
 constexpr std::size_t kMaxRules = 12;
 constexpr std::size_t kMaxNameLength = 64;
 
-// The template always exists, and nothing here gives a warning.
-class NoNotices : public ConversionNotices {
+// The template always exists; the warnings are kept.
+class KeptNotices : public ConversionNotices {
  public:
   void templateMissing() override { Require(false, "the template was missing"); }
-  void runWarning(const std::string& line) override {
-    Require(false, "unexpected warning: " + line);
-  }
+  void runWarning(const std::string& line) override { warnings.push_back(line); }
+  std::vector<std::string> warnings;
 };
+
+// The source's text as the conversion is to read it, and the warnings that reading gives.
+struct SourceAsRead {
+  std::string text;
+  std::vector<std::string> warnings;
+};
+
+SourceAsRead ReadAsTheConversionDoes(const std::string& path, std::string_view source,
+                                     const CodePage& codePage) {
+  const SourceText read = ReadSourceText(InputFile(path), codePage);
+  SourceAsRead asRead{read.whole.value_or(std::string(source)), {}};
+  if (asRead.text != source) {
+    CodePageValidator validator(codePage);
+    Require(validator.take(asRead.text) && validator.finish(),
+            "converted text not valid in the code page\n" + Visible(asRead.text));
+  }
+  if (read.undetected) {
+    Require(asRead.text == source, "an undetected source was changed");
+    asRead.warnings.push_back("文字ｺｰﾄﾞを判別できないため、そのまま使います: " +
+                              codePage.toUtf8(path));
+  }
+  return asRead;
+}
 
 // A file name of the source folder: no "/" and no NUL, not too long.
 std::string SafeFileName(std::string_view name) {
@@ -104,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                      model.next,   model.pageNumber, list};
   const PathSyntax paths = PathSyntax::native(charset.codePage);
   CachingDirectoryLookup lookup;
-  NoNotices notices;
+  KeptNotices notices;
   std::vector<std::string> processed;
   RunPages pages(charset.codePage);
   ConversionContext context{paths, lookup, notices, processed, pages};
@@ -118,9 +145,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const Error& thrown) {
     error = thrown.what();
   }
+  const SourceAsRead asRead = ReadAsTheConversionDoes(sourcePath, source, charset.codePage);
   if (passedOver) {
     Require(!converted && error.empty() && processed.empty(), extension + " not passed over");
+    Require(notices.warnings.empty(), "a warning for a source passed over");
   } else {
+    Require(notices.warnings == asRead.warnings, "warnings");
     Require(processed == std::vector<std::string>{sourcePath}, "processed files");
     if (names.number) {
       Require(converted, "not converted: " + error);
@@ -129,7 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   if (converted) {
-    const std::string expected = ModelPage(templateText, source, model, names, charset.form);
+    const std::string expected = ModelPage(templateText, asRead.text, model, names, charset.form);
     const std::string page = scratch.read(pagePath);
     Require(page == expected, "page\n" + Visible(page) + "\nexpected\n" + Visible(expected));
   } else {

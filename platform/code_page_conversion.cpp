@@ -2,9 +2,8 @@
 #include <unicode/ucnv_cb.h>
 #include <unicode/unistr.h>
 
-#include <memory>
-
 #include "platform/code_page.h"
+#include "platform/icu_converter.h"
 #include "platform/utf8_sequence.h"
 
 namespace folimor {
@@ -12,11 +11,6 @@ namespace folimor {
 namespace {
 
 constexpr UChar kReplacementCharacter = 0xFFFD;
-
-struct ConverterCloser {
-  void operator()(UConverter* converter) const { ucnv_close(converter); }
-};
-using Converter = std::unique_ptr<UConverter, ConverterCloser>;
 
 // Bytes that do not convert become U+FFFD (ICU's own default gives U+001A for some sets).
 void SubstituteReplacementCharacter(const void*, UConverterToUnicodeArgs* args, const char*,
@@ -26,18 +20,11 @@ void SubstituteReplacementCharacter(const void*, UConverterToUnicodeArgs* args, 
   ucnv_cbToUWriteUChars(args, &kReplacementCharacter, 1, 0, error);
 }
 
-Converter OpenConverter(const CodePage& codePage) {
-  // ICU's "windows-31j" is CP932 as Windows maps it: 5C stays a backslash, half-width katakana
-  // and the NEC and IBM extensions convert.
-  const char* name =
-      codePage.family() == CodePageFamily::ShiftJis ? "windows-31j" : codePage.charset().c_str();
+IcuConverter OpenConverter(const CodePage& codePage) {
+  IcuConverter converter = OpenIcuConverter(IcuConverterName(codePage));
+  // A set that ICU does not know: bytes still pass through and back unchanged.
+  if (!converter) converter = OpenIcuConverter("ISO-8859-1");
   UErrorCode error = U_ZERO_ERROR;
-  Converter converter(ucnv_open(name, &error));
-  if (U_FAILURE(error)) {
-    // A set that ICU does not know: bytes still pass through and back unchanged.
-    error = U_ZERO_ERROR;
-    converter.reset(ucnv_open("ISO-8859-1", &error));
-  }
   ucnv_setToUCallBack(converter.get(), SubstituteReplacementCharacter, nullptr, nullptr, nullptr,
                       &error);
   // What the window cannot put into the set becomes "?", never a control character or a
@@ -46,41 +33,11 @@ Converter OpenConverter(const CodePage& codePage) {
   return converter;
 }
 
-// CP932 holds a few characters in their Windows forms only, where JIS-minded input methods type
-// other code points: WAVE DASH and FULLWIDTH TILDE are one character of the set, and so on.
-void UseWindowsJapaneseForms(icu::UnicodeString& text) {
-  for (int32_t i = 0; i < text.length(); ++i) {
-    switch (text[i]) {
-      case u'\u301C':  // 〜 wave dash
-        text.setCharAt(i, u'\uFF5E');
-        break;
-      case u'\u2016':  // ‖ double vertical line
-        text.setCharAt(i, u'\u2225');
-        break;
-      case u'\u2212':  // − minus sign
-        text.setCharAt(i, u'\uFF0D');
-        break;
-      case u'\u2014':  // — em dash
-        text.setCharAt(i, u'\u2015');
-        break;
-      case u'\u00A2':  // ¢
-        text.setCharAt(i, u'\uFFE0');
-        break;
-      case u'\u00A3':  // £
-        text.setCharAt(i, u'\uFFE1');
-        break;
-      case u'\u00AC':  // ¬
-        text.setCharAt(i, u'\uFFE2');
-        break;
-    }
-  }
-}
-
 // The converter for this code page, kept from one call to the next: opening one costs more than
 // converting a path.
 UConverter* ConverterFor(const CodePage& codePage) {
   thread_local std::string charset;
-  thread_local Converter converter;
+  thread_local IcuConverter converter;
   // UnicodeString resets the converter before each use.
   if (!converter || charset != codePage.charset()) {
     converter = OpenConverter(codePage);

@@ -1,5 +1,8 @@
 #include "platform/utf8_sequence.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace folimor {
 
 namespace {
@@ -39,6 +42,49 @@ std::size_t WellFormedUtf8Length(std::string_view text, std::size_t pos) {
     if (!IsContinuation(static_cast<unsigned char>(text[pos + i]))) return 0;
   }
   return rule.length;
+}
+
+std::size_t WellFormedUtf8Prefix(std::string_view text) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t size = text.size();
+  std::size_t pos = 0;
+  while (pos < size) {
+    // ASCII eight bytes at a time, and the three-byte form of most of the BMP inline: these are
+    // nearly all of a text.
+    if (size - pos >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, bytes + pos, sizeof word);
+      if ((word & 0x8080808080808080ULL) == 0) {
+        pos += 8;
+        continue;
+      }
+    }
+    const unsigned char lead = bytes[pos];
+    if (lead < 0x80) {
+      ++pos;
+      continue;
+    }
+    if (lead >= 0xE1 && lead <= 0xEF && lead != 0xED && size - pos >= 3 &&
+        IsContinuation(bytes[pos + 1]) && IsContinuation(bytes[pos + 2])) {
+      pos += 3;
+      continue;
+    }
+    const std::size_t length = WellFormedUtf8Length(text, pos);
+    if (length == 0) return pos;
+    pos += length;
+  }
+  return pos;
+}
+
+bool IsCutUtf8Sequence(std::string_view bytes) {
+  if (bytes.empty()) return false;
+  const LeadRule rule = LeadRuleFor(static_cast<unsigned char>(bytes[0]));
+  if (bytes.size() >= rule.length) return false;
+  if (bytes.size() >= 2) {
+    const auto second = static_cast<unsigned char>(bytes[1]);
+    if (second < rule.secondMin || second > rule.secondMax) return false;
+  }
+  return bytes.size() < 3 || IsContinuation(static_cast<unsigned char>(bytes[2]));
 }
 
 std::string SanitizedUtf8(std::string_view text) {

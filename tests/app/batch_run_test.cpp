@@ -151,6 +151,27 @@ TEST_F(BatchRunTest, ATextFileWithoutItsTemplateIsNamedOnlyByTheWarning) {
   EXPECT_EQ(result.err, warning + warning + warning);
 }
 
+// Sources are read in their own character set: a UTF-8 text under a Shift_JIS locale makes a
+// Shift_JIS page, with a reference for the character Shift_JIS lacks.  Bytes whose set cannot be
+// named are used as they are, with one warning line that names the source; the run succeeds.
+TEST_F(BatchRunTest, SourcesAreReadInTheirOwnSetOrWithAWarning) {
+  programFolder_.write("book/ch01.txt", "𠮷野家の牛丼\r\n");
+  const ProgramResult underShiftJis =
+      RunProgram(programFolder_.file("folimor"), {page("ch01.txt")}, workFolder_.path(),
+                 runtimeFolder_.path(), {}, {{"LC_ALL", "ja_JP.SJIS"}});
+  EXPECT_EQ(underShiftJis.exitCode, 0);
+  EXPECT_EQ(underShiftJis.err, "");
+  EXPECT_EQ(programFolder_.read("book/ch01.html"),
+            "<html>&#x20BB7;\x96\xEC\x89\xC6\x82\xCC\x8B\x8D\x98\xA5<BR>\r\n</html>\r\n");
+
+  const std::string undetectable = "\xA7\xFE\x81\xEEx\xC1\x9A\xF4\xB3";
+  programFolder_.write("book/ch02.txt", undetectable);
+  const ProgramResult result = run({page("ch02.txt")});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.err, "文字ｺｰﾄﾞを判別できないため、そのまま使います: " + page("ch02.txt") + "\n");
+  EXPECT_EQ(programFolder_.read("book/ch02.html"), "<html>" + undetectable + "<BR>\r\n</html>\r\n");
+}
+
 // A display that is named but does not open (a stale DISPLAY, a Wayland socket without Qt's
 // plugin for it) leaves batch work headless: the pages are written, the boxes printed.
 TEST_F(BatchRunTest, ADisplayThatDoesNotOpenLeavesBatchWorkHeadless) {

@@ -163,6 +163,30 @@ TEST_F(RunSessionTest, WarningsOfARunThatMadeNoPageShowInOneWarningBox) {
   EXPECT_TRUE(program_.opener.opened_.empty());
 }
 
+// A source whose character set cannot be named is converted as it is, and its warning ends the
+// report, or, with the report off, shows in one warning box after the run; once per source.
+TEST_F(RunSessionTest, WarningsOfADropEndTheReportOrShowInOneBox) {
+  WriteSettingsInUse(folder_);
+  folder_.write("ch01.txt", "\xA7\xFE\x81\xEEx\xC1\x9A\xF4\xB3");
+  const std::string warning =
+      "文字ｺｰﾄﾞを判別できないため、そのまま使います: " + folder_.file("ch01.txt");
+  for (const bool report : {true, false}) {
+    SCOPED_TRACE(report ? "report on" : "report off");
+    Program fresh(codePage_, collator_);
+    startInteractive(fresh);
+    fresh.preferences.setReportTicked(report);
+
+    fresh.session.dropRun(sources({"ch01.txt", "ch02.txt", "ch01.txt"}));
+
+    ASSERT_EQ(fresh.presenter.boxes_.size(), 1u);
+    const std::string pages = ReportOf(folder_.files({"ch01.html", "ch01.html", "ch02.html"}));
+    EXPECT_EQ(fresh.presenter.boxes_[0].text, report ? pages + "\r\n" + warning : warning);
+    EXPECT_EQ(fresh.presenter.boxes_[0].kind,
+              report ? MessageKind::Information : MessageKind::Warning);
+    EXPECT_EQ(fresh.opener.opened_, folder_.files({"ch01.html"}));
+  }
+}
+
 TEST_F(RunSessionTest, NotationFromThePreferencesServesBatchAndDropAlike) {
   const std::string typed = "<html>漢字《かんじ》<BR>\r\n</html>\r\n";
   const std::string ruby =

@@ -1,0 +1,66 @@
+#include "platform/charset_detection.h"
+
+#include <unicode/ucsdet.h>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <memory>
+
+namespace folimor {
+
+namespace {
+
+// A detector's confidence runs from 0 to 100: random bytes score about 10, Latin prose 60 and
+// more, Japanese and Chinese texts 90 and more.
+constexpr int32_t kLeastConfidence = 30;
+
+struct DetectorCloser {
+  void operator()(UCharsetDetector* detector) const { ucsdet_close(detector); }
+};
+
+// The detector's names of the sets it may name, each with ICU's converter for it.  Shift_JIS is
+// read as CP932, the form Japanese texts are written in.
+struct Candidate {
+  std::string_view detected;
+  const char* converter;
+};
+constexpr std::array kCandidates = {
+    Candidate{"Shift_JIS", "windows-31j"},
+    Candidate{"EUC-JP", "EUC-JP"},
+    Candidate{"ISO-2022-JP", "ISO-2022-JP"},
+    Candidate{"UTF-8", "UTF-8"},
+    Candidate{"GB18030", "GB18030"},
+    Candidate{"Big5", "Big5"},
+    Candidate{"EUC-KR", "EUC-KR"},
+    Candidate{"ISO-8859-1", "ISO-8859-1"},
+    Candidate{"windows-1252", "windows-1252"},
+};
+
+}  // namespace
+
+std::optional<MarkedCharset> CharsetOfMark(std::string_view bytes) {
+  if (bytes.starts_with("\xEF\xBB\xBF")) return MarkedCharset{"UTF-8", 3};
+  if (bytes.starts_with("\xFF\xFE")) return MarkedCharset{"UTF-16LE", 2};
+  if (bytes.starts_with("\xFE\xFF")) return MarkedCharset{"UTF-16BE", 2};
+  return std::nullopt;
+}
+
+std::optional<std::string> DetectedCharset(std::string_view bytes) {
+  UErrorCode error = U_ZERO_ERROR;
+  const std::unique_ptr<UCharsetDetector, DetectorCloser> detector(ucsdet_open(&error));
+  const auto length = static_cast<int32_t>(
+      std::min<std::size_t>(bytes.size(), std::numeric_limits<int32_t>::max()));
+  ucsdet_setText(detector.get(), bytes.data(), length, &error);
+  const UCharsetMatch* best = ucsdet_detect(detector.get(), &error);
+  if (U_FAILURE(error) || best == nullptr) return std::nullopt;
+  const char* name = ucsdet_getName(best, &error);
+  const int32_t confidence = ucsdet_getConfidence(best, &error);
+  if (U_FAILURE(error) || confidence < kLeastConfidence) return std::nullopt;
+  for (const Candidate& candidate : kCandidates) {
+    if (candidate.detected == name) return candidate.converter;
+  }
+  return std::nullopt;
+}
+
+}  // namespace folimor
