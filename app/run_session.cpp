@@ -55,16 +55,34 @@ void StopIfSignalled() {
   if (ReceivedStopSignal() != 0) throw StopSignalled();
 }
 
+// Runs `work` for `source`, the path as the user named it: an error it raises comes back with
+// that path.
+template <typename Failure>
+std::optional<Failure> FailureIn(const std::string& source, const std::function<void()>& work) {
+  try {
+    work();
+    return std::nullopt;
+  } catch (...) {
+    return Failure{std::current_exception(), source};
+  }
+}
+
+}  // namespace
+
 // One path of a run: a source file, or a folder with the sources it stands for, or the failure
 // to list that folder, which ends the run when its turn comes.
-struct RunInput {
+struct RunSession::RunInput {
   std::string path;
   std::vector<std::string> sources;
   std::exception_ptr listingFailure;
   bool folder = false;
 };
 
-}  // namespace
+// An error that ended a run, and the source it happened in, as the user named it.
+struct RunSession::RunFailure {
+  std::exception_ptr error;
+  std::string source;
+};
 
 RunSession::RunSession(const CodePage& codePage, const Collator& collator, SettingsEditors& editors,
                        PreferenceControls& preferences, MessagePresenter& presenter,
@@ -116,28 +134,39 @@ void RunSession::dropRun(const std::vector<std::string>& paths) {
 }
 
 RunSession::RunEnd RunSession::convertAndFinish(const std::vector<std::string>& paths) {
-  std::string source;
   RunNotices notices(presenter_, *progress_, runLines_, codePage_);
+  std::optional<RunFailure> failure;
   try {
-    return convertAll(paths, notices, source);
+    return convertAll(paths, notices);
   } catch (const StopSignalled&) {
     progress_->stepAside();
     return RunEnd::Stopped;
+  } catch (const RunFailure& inSource) {
+    failure = inSource;
   } catch (...) {
-    progress_->stepAside();
+    failure = RunFailure{std::current_exception(), {}};
+  }
+  reportFailure(*failure);
+  // The pages made before the error stay, and so do the warnings about them.
+  showWarnings(notices.keptWarnings());
+  return RunEnd::Failed;
+}
+
+void RunSession::reportFailure(const RunFailure& failure) {
+  progress_->stepAside();
+  try {
+    std::rethrow_exception(failure.error);
+  } catch (...) {
     std::string detail = DetailOfCurrentException();
-    if (detail.empty() && !source.empty()) {
-      detail = SourceLineOfErrorReport(codePage_.toUtf8(source));
+    if (detail.empty() && !failure.source.empty()) {
+      detail = SourceLineOfErrorReport(codePage_.toUtf8(failure.source));
     }
     presenter_.ShowErrorReport({MessageOfCurrentException(), std::move(detail)});
-    // The pages made before the error stay, and so do the warnings about them.
-    showWarnings(notices.keptWarnings());
-    return RunEnd::Failed;
   }
 }
 
 RunSession::RunEnd RunSession::convertAll(const std::vector<std::string>& paths,
-                                          RunNotices& notices, std::string& source) {
+                                          RunNotices& notices) {
   // A folder stands for the ".txt" files directly inside it.  All are listed first, so that the
   // progress knows how many sources the run has.
   std::vector<RunInput> inputs;
@@ -159,44 +188,49 @@ RunSession::RunEnd RunSession::convertAll(const std::vector<std::string>& paths,
   CachingDirectoryLookup lookup;
   RunPages pages(codePage_);
   ConversionContext context{syntax_, lookup, notices, processedFiles_, pages};
-  try {
-    // Stopped: the pages written so far stay, and the report lists them.
-    const auto stopped = [this] { return progress_->cancelled(); };
-    std::size_t done = 0;
-    for (const RunInput& input : inputs) {
-      if (stopped()) break;
-      StopIfSignalled();
-      source = input.path;
-      if (input.listingFailure) std::rethrow_exception(input.listingFailure);
-      if (input.folder && input.sources.empty()) namePassedOver(input.path, true);
-      for (const std::string& inputSource : input.sources) {
-        if (stopped()) break;
-        StopIfSignalled();
-        source = inputSource;
-        progress_->converting(done, total, codePage_.toUtf8(source));
-        if (!ConvertTextFile(CurrentConversionSettings(editors_, preferences_), source, context)) {
-          namePassedOver(source, false);
-        }
-        ++done;
-      }
-    }
-    source.clear();
-    StopIfSignalled();
-  } catch (const StopSignalled&) {
-    // The pages not yet in place go with `pages`; those in place stay.
-    throw;
-  } catch (...) {
-    // The pages before the failure stay, as they would have had each gone in place at once;
-    // a failure to put one of them in place is the earlier fault and is the one reported, with
-    // the folder or page it concerns.
-    pages.putInPlace();
-    throw;
-  }
+  // A stop signal leaves from here: the pages not yet in place go with `pages`; those in place
+  // stay.
+  const std::optional<RunFailure> failure = convertInputs(inputs, total, context);
+  // The pages before a failure stay, as they would have had each gone in place at once; a failure
+  // to put one of them in place is the earlier fault and is the one reported, with the folder or
+  // page it concerns.
   pages.putInPlace();
+  if (failure) throw *failure;
   progress_->stepAside();
   const bool madeNothing = processedFiles_.empty();
   FinishRun(notices.keptWarnings());
   return madeNothing && notices.templateWasMissing() ? RunEnd::MadeNothing : RunEnd::Finished;
+}
+
+std::optional<RunSession::RunFailure> RunSession::convertInputs(const std::vector<RunInput>& inputs,
+                                                                std::size_t total,
+                                                                ConversionContext& context) {
+  // Stopped: the pages written so far stay, and the report lists them.
+  const auto stopped = [this] { return progress_->cancelled(); };
+  std::size_t done = 0;
+  for (const RunInput& input : inputs) {
+    if (stopped()) break;
+    StopIfSignalled();
+    std::optional<RunFailure> failure = FailureIn<RunFailure>(input.path, [&] {
+      if (input.listingFailure) std::rethrow_exception(input.listingFailure);
+      if (input.folder && input.sources.empty()) namePassedOver(input.path, true);
+    });
+    if (failure) return failure;
+    for (const std::string& source : input.sources) {
+      if (stopped()) break;
+      StopIfSignalled();
+      failure = FailureIn<RunFailure>(source, [&] {
+        progress_->converting(done, total, codePage_.toUtf8(source));
+        if (!ConvertTextFile(CurrentConversionSettings(editors_, preferences_), source, context)) {
+          namePassedOver(source, false);
+        }
+      });
+      if (failure) return failure;
+      ++done;
+    }
+  }
+  StopIfSignalled();
+  return std::nullopt;
 }
 
 void RunSession::namePassedOver(const std::string& path, bool folder) {

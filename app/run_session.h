@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -63,6 +65,8 @@ class RunSession {
   RememberedPaths& rememberedPaths() { return paths_; }
 
  private:
+  struct RunInput;
+  struct RunFailure;
   enum class RunEnd {
     Finished,     // also when the user stopped it, or files were passed over
     MadeNothing,  // finished, but a warning kept it from making any page
@@ -74,10 +78,14 @@ class RunSession {
   // that ends it is reported, naming the source it happened in (or what else it concerns), and
   // the run is not finished.
   RunEnd convertAndFinish(const std::vector<std::string>& paths);
-  // The conversions and the end of the run; `source` is kept on the path being converted, as
-  // the user named it.
-  RunEnd convertAll(const std::vector<std::string>& paths, RunNotices& notices,
-                    std::string& source);
+  // The conversions and the end of the run.  An error in a source comes as a RunFailure that
+  // names it.
+  RunEnd convertAll(const std::vector<std::string>& paths, RunNotices& notices);
+  // Converts the sources of `inputs` into `context`'s pages, until the user stops the run or an
+  // error ends it, which comes back with the source it happened in.
+  std::optional<RunFailure> convertInputs(const std::vector<RunInput>& inputs, std::size_t total,
+                                          ConversionContext& context);
+  void reportFailure(const RunFailure& failure);
   void namePassedOver(const std::string& path, bool folder);
   void reportCreatedPages(const std::vector<std::string>& warnings);
   void showWarnings(const std::vector<std::string>& warnings);

@@ -8,7 +8,7 @@
 #include "app/pattern_list_model.h"
 #include "app/program_services.h"
 #include "app/run_session.h"
-#include "app/widgets/wait_cursor_presenter.h"
+#include "app/wait_cursor_presenter.h"
 #include "conversion/pattern_list.h"
 #include "settings/preferences.h"
 #include "settings/settings_editors.h"

@@ -77,10 +77,9 @@ void BM_PageBody(benchmark::State& state) {
   const TextFile file(text);
   const InputFile source(file.path());
   SourceLines lines(source);
-  const PageBody body(lines, PageBody::TakenLines(), NotationKind::None,
-                      BenchCodePage(state.range(1)));
+  const PageBody body(PageBody::TakenLines(), NotationKind::None, BenchCodePage(state.range(1)));
   DiscardingSink sink;
-  for (auto _ : state) body.writeTo(sink);
+  for (auto _ : state) body.writeTo(lines, sink);
   CountBytes(state, text.size());
 }
 

@@ -5,16 +5,15 @@
 
 namespace folimor {
 
-PageBody::PageBody(SourceLines& source, const TakenLines& taken, NotationKind notation,
-                   const CodePage& codePage)
-    : source_(source), taken_(taken), notation_(notation), codePage_(codePage) {}
+PageBody::PageBody(const TakenLines& taken, NotationKind notation, const CodePage& codePage)
+    : taken_(taken), notation_(notation), codePage_(codePage) {}
 
-void PageBody::writeTo(ContentSink& out) const {
-  source_.rewind();
+void PageBody::writeTo(SourceLines& source, ContentSink& out) const {
+  source.rewind();
   const std::unique_ptr<TextNotation> notation = MakeNotation(notation_, codePage_);
   std::string written;
   std::size_t number = 0;
-  for (std::string_view line; source_.next(line);) {
+  for (std::string_view line; source.next(line);) {
     ++number;
     if (number <= kHighestRuleLine && taken_[number]) continue;
     if (notation) {

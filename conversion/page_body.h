@@ -19,15 +19,12 @@ class PageBody {
   // The source lines that rules took, by their numbers from 1.
   using TakenLines = std::bitset<kHighestRuleLine + 1>;
 
-  // `source` must outlive the body; it starts again at its first line each time the body is
-  // written.
-  PageBody(SourceLines& source, const TakenLines& taken, NotationKind notation,
-           const CodePage& codePage);
+  PageBody(const TakenLines& taken, NotationKind notation, const CodePage& codePage);
 
-  void writeTo(ContentSink& out) const;
+  // Writes the body of `source`, which it reads again from its first line.
+  void writeTo(SourceLines& source, ContentSink& out) const;
 
  private:
-  SourceLines& source_;
   TakenLines taken_;
   NotationKind notation_;
   const CodePage& codePage_;

@@ -108,7 +108,7 @@ bool ConvertTextFile(const TConversionSettings& settings, const std::string& sou
   PageText page(ReadTemplate(modelFile, context), codePage);
   const std::unique_ptr<TextNotation> notation = MakeNotation(settings.Notation, codePage);
   SourceLines lines = SourceLinesInCodePage(sourceFile, source, context);
-  const PageBody body(lines, FillLineRules(lines, settings.PatternList, notation.get(), page),
+  const PageBody body(FillLineRules(lines, settings.PatternList, notation.get(), page),
                       settings.Notation, codePage);
   FillFixedTextRules(settings.PatternList, page);
 
@@ -119,7 +119,7 @@ bool ConvertTextFile(const TConversionSettings& settings, const std::string& sou
   // The body goes in last, straight into the page file.
   context.pages.write(names.OutputPath, [&](ContentSink& out) {
     page.writeReplacing(
-        settings.Body, [&body](ContentSink& bodyOut) { body.writeTo(bodyOut); }, out);
+        settings.Body, [&](ContentSink& bodyOut) { body.writeTo(lines, bodyOut); }, out);
   });
   return true;
 }

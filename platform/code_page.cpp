@@ -1,3 +1,5 @@
+// CodePage, part one: its families and character rules.  Its conversions to and from UTF-8 are
+// in code_page_conversion.cpp, its choice from the locale in code_page_environment.cpp.
 #include "platform/code_page.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// CodePage, part two: its conversions to and from UTF-8, through ICU (code_page.h declares it;
+// code_page.cpp holds its character rules).
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_cb.h>
 #include <unicode/unistr.h>

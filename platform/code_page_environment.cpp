@@ -1,3 +1,5 @@
+// CodePage, part three: the code page of the user's locale (code_page.h declares it; code_page.cpp
+// holds its character rules).
 #include <langinfo.h>
 #include <locale.h>
 

@@ -138,6 +138,8 @@ void LoadSettingsFile(const std::string& path, SettingsEditors& editors, const C
   try {
     for (std::size_t rule = 0; rule < labels.size(); ++rule) {
       const std::size_t first = rule * kEntriesPerRule;
+      // Line, Text, then Kind, though the file holds Kind first: of a rule's faults (an entry
+      // that is no number, or one missing), the one the load reports is the first in that order.
       const std::int32_t line = rules.number(first + 1);
       const std::string& text = rules.text(first + 2);
       const std::int32_t kind = rules.number(first);

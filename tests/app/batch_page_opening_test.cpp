@@ -34,8 +34,8 @@ TEST(BatchPageOpeningTest, RelativeArgumentOpensItsPageByItsWholePath) {
   EXPECT_EQ(RunBatchWork(codePage, collator, presenter, opener, progress,
                          programFolder.file("folimor"), {"book/ch01.txt"}),
             RunSession::StartOutcome::BatchFinished);
-  ASSERT_EQ(desktop.opened_.size(), 1);
-  EXPECT_EQ(desktop.opened_.front(),
+  ASSERT_EQ(desktop.opened().size(), 1);
+  EXPECT_EQ(desktop.opened().front(),
             QUrl::fromLocalFile(QString::fromStdString(programFolder.file("book/ch01.html"))));
 }
 

@@ -61,8 +61,8 @@ TEST(BatchProgressBoxTest, TheBoxComesUpAfterHalfASecondAndItsCancelStopsTheRun)
                                         QString::fromStdString(sources[2])});
   EXPECT_TRUE(programFolder.exists("book/p3.html"));
   EXPECT_FALSE(programFolder.exists("book/p4.html"));
-  ASSERT_EQ(presenter.boxes_.size(), 1u);
-  EXPECT_EQ(presenter.boxes_[0].text,
+  ASSERT_EQ(presenter.boxes.size(), 1u);
+  EXPECT_EQ(presenter.boxes[0].text,
             testing::ReportOf({pages[0], pages[1], pages[2]}) + "\r\nｷｬﾝｾﾙしました。");
   EXPECT_EQ(boxUpWithReport, std::vector<bool>{false});
   EXPECT_FALSE(box.isVisible());

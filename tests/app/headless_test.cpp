@@ -84,7 +84,7 @@ TEST(HeadlessTest, OffscreenPlatformOpensNoPage) {
   ASSERT_TRUE(IsHeadlessPlatform());
   RecordingUrlHandler desktop("file");
   MakePageOpener()->openPage("/tmp/book/ch01.html");
-  EXPECT_TRUE(desktop.opened_.empty());
+  EXPECT_TRUE(desktop.opened().empty());
 }
 
 }  // namespace

@@ -12,8 +12,7 @@ namespace folimor::testing {
 // records every box asked for, in order, and answers each from a queue of answers, or as Enter
 // would (OK where offered, else Yes) once the queue is empty.
 template <typename Interface>
-class RecordingMessageBoxesFor : public Interface {
- public:
+struct RecordingMessageBoxesFor : Interface {
   struct Box {
     std::string text;
     MessageKind kind;
@@ -21,16 +20,17 @@ class RecordingMessageBoxesFor : public Interface {
   };
 
   int ShowMessageBox(const std::string& text, MessageKind kind, int buttons) override {
-    boxes_.push_back({text, kind, buttons});
-    if (answers_.empty()) return (buttons & mbOK) ? mrOk : mrYes;
-    const int answer = answers_.front();
-    answers_.pop_front();
+    boxes.push_back({text, kind, buttons});
+    if (answers.empty()) return (buttons & mbOK) ? mrOk : mrYes;
+    const int answer = answers.front();
+    answers.pop_front();
     return answer;
   }
 
-  std::vector<Box> boxes_;
+  // The boxes asked for, in order.
+  std::vector<Box> boxes;
   // Answers for the next boxes, in order.
-  std::deque<int> answers_;
+  std::deque<int> answers;
 };
 
 }  // namespace folimor::testing

@@ -8,10 +8,9 @@
 namespace folimor::testing {
 
 // Records the pages it is asked to open instead of opening them.
-class RecordingPageOpener : public PageOpener {
- public:
-  void openPage(const std::string& pagePath) override { opened_.push_back(pagePath); }
-  std::vector<std::string> opened_;
+struct RecordingPageOpener : PageOpener {
+  void openPage(const std::string& pagePath) override { opened.push_back(pagePath); }
+  std::vector<std::string> opened;
 };
 
 }  // namespace folimor::testing

@@ -12,13 +12,12 @@ namespace folimor::testing {
 
 // Stands in for the real boxes and error reports: records the boxes and answers them as
 // RecordingMessageBoxes does, and records the error reports and keep-in-front switches too.
-// With `boxFailure_` set, every box throws it once recorded.
-class RecordingPresenter : public RecordingMessageBoxesFor<MessagePresenter> {
- public:
+// With `boxFailure` set, every box throws it once recorded.
+struct RecordingPresenter : RecordingMessageBoxesFor<MessagePresenter> {
   int ShowMessageBox(const std::string& text, MessageKind kind, int buttons) override {
-    events_.push_back("box: " + text);
+    events.push_back("box: " + text);
     const int answer = RecordingMessageBoxesFor::ShowMessageBox(text, kind, buttons);
-    if (boxFailure_) std::rethrow_exception(boxFailure_);
+    if (boxFailure) std::rethrow_exception(boxFailure);
     return answer;
   }
 
@@ -26,16 +25,16 @@ class RecordingPresenter : public RecordingMessageBoxesFor<MessagePresenter> {
   void ShowErrorReport(const ErrorReport& report) override {
     const std::string recorded =
         report.detail.empty() ? report.message : report.message + "\n" + report.detail;
-    errorReports_.push_back(recorded);
-    events_.push_back("error: " + recorded);
+    errorReports.push_back(recorded);
+    events.push_back("error: " + recorded);
   }
 
-  void KeepInFront(bool on) override { events_.push_back(on ? "front on" : "front off"); }
+  void KeepInFront(bool on) override { events.push_back(on ? "front on" : "front off"); }
 
-  std::exception_ptr boxFailure_;
-  std::vector<std::string> errorReports_;
+  std::exception_ptr boxFailure;
+  std::vector<std::string> errorReports;
   // Boxes, error reports and the keep-in-front switches as they happened.
-  std::vector<std::string> events_;
+  std::vector<std::string> events;
 };
 
 }  // namespace folimor::testing

@@ -19,13 +19,15 @@ class RecordingUrlHandler : public QObject {
   }
   ~RecordingUrlHandler() override { QDesktopServices::unsetUrlHandler(scheme_); }
 
-  QVector<QUrl> opened_;
+  // The URLs it was asked to open, in order.
+  const QVector<QUrl>& opened() const { return opened_; }
 
  public slots:
   void open(const QUrl& url) { opened_.push_back(url); }
 
  private:
   QString scheme_;
+  QVector<QUrl> opened_;
 };
 
 }  // namespace folimor::testing

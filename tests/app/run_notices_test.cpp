@@ -25,18 +25,18 @@ class ProgressBesideBoxes : public NoRunProgress {
 
 TEST(RunNoticesTest, MissingTemplateIsAWarningBoxAtOnceAfterTheProgressStepsAside) {
   RecordingPresenter presenter;
-  ProgressBesideBoxes progress(presenter.events_);
+  ProgressBesideBoxes progress(presenter.events);
   RunNotices notices(presenter, progress, nullptr, CodePage("UTF-8"));
   EXPECT_FALSE(notices.templateWasMissing());
 
   notices.templateMissing();
 
   EXPECT_TRUE(notices.templateWasMissing());
-  EXPECT_EQ(presenter.events_,
+  EXPECT_EQ(presenter.events,
             (std::vector<std::string>{"aside", "box: 雛形ﾌｧｲﾙを指定して下さい。"}));
-  ASSERT_EQ(presenter.boxes_.size(), 1u);
-  EXPECT_EQ(presenter.boxes_[0].kind, MessageKind::Warning);
-  EXPECT_EQ(presenter.boxes_[0].buttons, mbOK);
+  ASSERT_EQ(presenter.boxes.size(), 1u);
+  EXPECT_EQ(presenter.boxes[0].kind, MessageKind::Warning);
+  EXPECT_EQ(presenter.boxes[0].buttons, mbOK);
 }
 
 TEST(RunNoticesTest, WarningsAreLinesAtOnceWhereAStreamIsGivenElseKeptOnceEach) {
@@ -44,7 +44,7 @@ TEST(RunNoticesTest, WarningsAreLinesAtOnceWhereAStreamIsGivenElseKeptOnceEach) 
   for (const bool headless : {true, false}) {
     SCOPED_TRACE(headless ? "headless" : "window");
     RecordingPresenter presenter;
-    ProgressBesideBoxes progress(presenter.events_);
+    ProgressBesideBoxes progress(presenter.events);
     std::ostringstream lines;
     RunNotices notices(presenter, progress, headless ? &lines : nullptr, shiftJis);
 
@@ -52,16 +52,16 @@ TEST(RunNoticesTest, WarningsAreLinesAtOnceWhereAStreamIsGivenElseKeptOnceEach) 
     notices.runWarning("警告: /b.txt");
     notices.runWarning("警告: /a.txt");
 
-    EXPECT_TRUE(presenter.boxes_.empty());
+    EXPECT_TRUE(presenter.boxes.empty());
     EXPECT_FALSE(notices.templateWasMissing());
     if (headless) {
       EXPECT_EQ(lines.str(), shiftJis.fromUtf8("警告: /a.txt") + "\n" +
                                  shiftJis.fromUtf8("警告: /b.txt") + "\n");
-      EXPECT_EQ(presenter.events_, (std::vector<std::string>{"aside", "aside"}));
+      EXPECT_EQ(presenter.events, (std::vector<std::string>{"aside", "aside"}));
       EXPECT_TRUE(notices.keptWarnings().empty());
     } else {
       EXPECT_EQ(notices.keptWarnings(), (std::vector<std::string>{"警告: /a.txt", "警告: /b.txt"}));
-      EXPECT_TRUE(presenter.events_.empty());
+      EXPECT_TRUE(presenter.events.empty());
     }
   }
 }

@@ -66,7 +66,7 @@ class RunSessionTest : public ::testing::Test {
   // Starts as the window would, both end-of-run options ticked (no preferences file yet).
   void startInteractive(Program& program) {
     ASSERT_EQ(program.session.startUp(programPath(), {}), Outcome::ShowWindow);
-    ASSERT_TRUE(program.presenter.errorReports_.empty());
+    ASSERT_TRUE(program.presenter.errorReports.empty());
     ASSERT_TRUE(program.preferences.reportTicked());
     ASSERT_TRUE(program.preferences.browserTicked());
   }
@@ -96,19 +96,19 @@ TEST_F(RunSessionTest, ReportListsEveryCreatedPageInCollationOrderAndOpensTheFir
   // left nothing behind.
   for (const Case& c : cases) {
     SCOPED_TRACE(c.listed.front());
-    program_.presenter.events_.clear();
-    program_.presenter.boxes_.clear();
-    program_.opener.opened_.clear();
+    program_.presenter.events.clear();
+    program_.presenter.boxes.clear();
+    program_.opener.opened.clear();
 
     program_.session.dropRun(sources(c.dropped));
 
     const std::string report = ReportOf(folder_.files(c.listed));
-    EXPECT_EQ(program_.presenter.events_,
+    EXPECT_EQ(program_.presenter.events,
               (std::vector<std::string>{"front on", "box: " + report, "front off"}));
-    ASSERT_EQ(program_.presenter.boxes_.size(), 1u);
-    EXPECT_EQ(program_.presenter.boxes_[0].kind, MessageKind::Information);
-    EXPECT_EQ(program_.presenter.boxes_[0].buttons, mbOK);
-    EXPECT_EQ(program_.opener.opened_, folder_.files({c.listed.front()}));
+    ASSERT_EQ(program_.presenter.boxes.size(), 1u);
+    EXPECT_EQ(program_.presenter.boxes[0].kind, MessageKind::Information);
+    EXPECT_EQ(program_.presenter.boxes[0].buttons, mbOK);
+    EXPECT_EQ(program_.opener.opened, folder_.files({c.listed.front()}));
     for (const std::string& page : c.listed) EXPECT_TRUE(folder_.exists(page)) << page;
   }
 }
@@ -138,17 +138,17 @@ TEST_F(RunSessionTest, EndOfRunOptionsDecideReportAndBrowser) {
 
     fresh.session.dropRun(sources({"ch02.txt", "ch01.txt"}));
 
-    EXPECT_EQ(fresh.presenter.events_, c.events);
-    EXPECT_EQ(fresh.opener.opened_, c.opened);
+    EXPECT_EQ(fresh.presenter.events, c.events);
+    EXPECT_EQ(fresh.opener.opened, c.opened);
 
     // Whatever the options, the run left nothing behind for the next one.
     fresh.preferences.setReportTicked(true);
     fresh.preferences.setBrowserTicked(true);
-    fresh.presenter.boxes_.clear();
+    fresh.presenter.boxes.clear();
     fresh.session.dropRun(sources({"ch03.txt"}));
-    ASSERT_EQ(fresh.presenter.boxes_.size(), 1u);
-    EXPECT_EQ(fresh.presenter.boxes_[0].text, ReportOf(folder_.files({"ch03.html"})));
-    EXPECT_EQ(fresh.opener.opened_.back(), folder_.file("ch03.html"));
+    ASSERT_EQ(fresh.presenter.boxes.size(), 1u);
+    EXPECT_EQ(fresh.presenter.boxes[0].text, ReportOf(folder_.files({"ch03.html"})));
+    EXPECT_EQ(fresh.opener.opened.back(), folder_.file("ch03.html"));
   }
 }
 
@@ -157,10 +157,10 @@ TEST_F(RunSessionTest, WarningsOfARunThatMadeNoPageShowInOneWarningBox) {
 
   program_.session.FinishRun({"一つ目: /a.txt", "二つ目: /b.txt"});
 
-  ASSERT_EQ(program_.presenter.boxes_.size(), 1u);
-  EXPECT_EQ(program_.presenter.boxes_[0].text, "一つ目: /a.txt\r\n二つ目: /b.txt");
-  EXPECT_EQ(program_.presenter.boxes_[0].kind, MessageKind::Warning);
-  EXPECT_TRUE(program_.opener.opened_.empty());
+  ASSERT_EQ(program_.presenter.boxes.size(), 1u);
+  EXPECT_EQ(program_.presenter.boxes[0].text, "一つ目: /a.txt\r\n二つ目: /b.txt");
+  EXPECT_EQ(program_.presenter.boxes[0].kind, MessageKind::Warning);
+  EXPECT_TRUE(program_.opener.opened.empty());
 }
 
 // A source whose character set cannot be named is converted as it is, and its warning ends the
@@ -178,12 +178,12 @@ TEST_F(RunSessionTest, WarningsOfADropEndTheReportOrShowInOneBox) {
 
     fresh.session.dropRun(sources({"ch01.txt", "ch02.txt", "ch01.txt"}));
 
-    ASSERT_EQ(fresh.presenter.boxes_.size(), 1u);
+    ASSERT_EQ(fresh.presenter.boxes.size(), 1u);
     const std::string pages = ReportOf(folder_.files({"ch01.html", "ch01.html", "ch02.html"}));
-    EXPECT_EQ(fresh.presenter.boxes_[0].text, report ? pages + "\r\n" + warning : warning);
-    EXPECT_EQ(fresh.presenter.boxes_[0].kind,
+    EXPECT_EQ(fresh.presenter.boxes[0].text, report ? pages + "\r\n" + warning : warning);
+    EXPECT_EQ(fresh.presenter.boxes[0].kind,
               report ? MessageKind::Information : MessageKind::Warning);
-    EXPECT_EQ(fresh.opener.opened_, folder_.files({"ch01.html"}));
+    EXPECT_EQ(fresh.opener.opened, folder_.files({"ch01.html"}));
   }
 }
 
@@ -215,7 +215,7 @@ TEST_F(RunSessionTest, NotationFromThePreferencesServesBatchAndDropAlike) {
       EXPECT_EQ(fresh.session.startUp(programPath(), {}), Outcome::ShowWindow);
       fresh.session.dropRun({folder_.file("ch01.txt")});
     }
-    EXPECT_TRUE(fresh.presenter.errorReports_.empty());
+    EXPECT_TRUE(fresh.presenter.errorReports.empty());
     EXPECT_EQ(folder_.read("ch01.html"), c.page);
   }
 }
@@ -226,12 +226,12 @@ TEST_F(RunSessionTest, MissingTemplateWarnsForEachFileAndFinishesNothing) {
   program_.session.dropRun(sources({"ch01.txt", "ch02.txt"}));
 
   const std::string warning = "box: 雛形ﾌｧｲﾙを指定して下さい。";
-  EXPECT_EQ(program_.presenter.events_, (std::vector<std::string>{warning, warning}));
-  for (const RecordingPresenter::Box& box : program_.presenter.boxes_) {
+  EXPECT_EQ(program_.presenter.events, (std::vector<std::string>{warning, warning}));
+  for (const RecordingPresenter::Box& box : program_.presenter.boxes) {
     EXPECT_EQ(box.kind, MessageKind::Warning);
     EXPECT_EQ(box.buttons, mbOK);
   }
-  EXPECT_TRUE(program_.opener.opened_.empty());
+  EXPECT_TRUE(program_.opener.opened.empty());
   EXPECT_FALSE(folder_.exists("ch01.html"));
 }
 
@@ -241,17 +241,17 @@ TEST_F(RunSessionTest, ErrorEndsTheDropRunAndLeavesNothingForTheNextRun) {
 
   program_.session.dropRun(sources({"ch01.txt", "nonumber.txt", "ch03.txt"}));
 
-  EXPECT_EQ(program_.presenter.errorReports_.size(), 1u);
-  EXPECT_TRUE(program_.presenter.boxes_.empty());
-  EXPECT_TRUE(program_.opener.opened_.empty());
+  EXPECT_EQ(program_.presenter.errorReports.size(), 1u);
+  EXPECT_TRUE(program_.presenter.boxes.empty());
+  EXPECT_TRUE(program_.opener.opened.empty());
   EXPECT_TRUE(folder_.exists("ch01.html"));
   EXPECT_FALSE(folder_.exists("ch03.html"));
 
   program_.session.dropRun(sources({"ch05.txt"}));
 
-  ASSERT_EQ(program_.presenter.boxes_.size(), 1u);
-  EXPECT_EQ(program_.presenter.boxes_[0].text, ReportOf(folder_.files({"ch05.html"})));
-  EXPECT_EQ(program_.opener.opened_, folder_.files({"ch05.html"}));
+  ASSERT_EQ(program_.presenter.boxes.size(), 1u);
+  EXPECT_EQ(program_.presenter.boxes[0].text, ReportOf(folder_.files({"ch05.html"})));
+  EXPECT_EQ(program_.opener.opened, folder_.files({"ch05.html"}));
 }
 
 TEST_F(RunSessionTest, AnyFailureReachesTheErrorReportAsAJapaneseMessage) {
@@ -267,12 +267,12 @@ TEST_F(RunSessionTest, AnyFailureReachesTheErrorReportAsAJapaneseMessage) {
   WriteSettingsInUse(folder_);
   startInteractive(program_);
   for (const auto& [failure, message] : cases) {
-    program_.presenter.errorReports_.clear();
-    program_.presenter.boxFailure_ = failure;
+    program_.presenter.errorReports.clear();
+    program_.presenter.boxFailure = failure;
 
     program_.session.dropRun(sources({"ch01.txt"}));
 
-    EXPECT_EQ(program_.presenter.errorReports_, std::vector<std::string>{message});
+    EXPECT_EQ(program_.presenter.errorReports, std::vector<std::string>{message});
   }
 }
 
@@ -281,7 +281,7 @@ TEST_F(RunSessionTest, EmptyArgumentsCountAsNone) {
 
   EXPECT_EQ(program_.session.startUp(programPath(), {"", ""}), Outcome::ShowWindow);
 
-  EXPECT_TRUE(program_.presenter.events_.empty());
+  EXPECT_TRUE(program_.presenter.events.empty());
   EXPECT_EQ(CurrentFolder(), folder_.path());
 }
 
@@ -293,10 +293,10 @@ TEST_F(RunSessionTest, BatchConvertsArgumentsRelativeToTheProgramFolder) {
   EXPECT_EQ(program_.session.startUp(programPath(), {"", "ch02.txt", "notes.md", "ch01.txt"}),
             Outcome::BatchFinished);
 
-  EXPECT_EQ(program_.presenter.errorReports_, std::vector<std::string>{});
-  ASSERT_EQ(program_.presenter.boxes_.size(), 1u);
-  EXPECT_EQ(program_.presenter.boxes_[0].text, ReportOf({"ch01.html", "ch02.html"}));
-  EXPECT_EQ(program_.opener.opened_, std::vector<std::string>{"ch01.html"});
+  EXPECT_EQ(program_.presenter.errorReports, std::vector<std::string>{});
+  ASSERT_EQ(program_.presenter.boxes.size(), 1u);
+  EXPECT_EQ(program_.presenter.boxes[0].text, ReportOf({"ch01.html", "ch02.html"}));
+  EXPECT_EQ(program_.opener.opened, std::vector<std::string>{"ch01.html"});
   EXPECT_TRUE(folder_.exists("ch01.html"));
   EXPECT_TRUE(folder_.exists("ch02.html"));
 }
@@ -308,9 +308,9 @@ TEST_F(RunSessionTest, ErrorEndsTheBatchWithoutFinishingTheRun) {
       program_.session.startUp(programPath(), sources({"ch01.txt", "nonumber.txt", "ch03.txt"})),
       Outcome::BatchFailed);
 
-  EXPECT_EQ(program_.presenter.errorReports_.size(), 1u);
-  EXPECT_TRUE(program_.presenter.boxes_.empty());
-  EXPECT_TRUE(program_.opener.opened_.empty());
+  EXPECT_EQ(program_.presenter.errorReports.size(), 1u);
+  EXPECT_TRUE(program_.presenter.boxes.empty());
+  EXPECT_TRUE(program_.opener.opened.empty());
   // The page before the error is in place with its new text; nothing else is left behind.
   EXPECT_EQ(folder_.read("ch01.html"), "<html>A line of ch01.txt<BR>\r\n</html>\r\n");
   EXPECT_EQ(folder_.entries(), (std::set<std::string>{"ch01.txt", "ch01.html", "nonumber.txt",
@@ -329,13 +329,13 @@ TEST_F(RunSessionTest, AFolderArgumentOrDropConvertsTheTextFilesDirectlyInIt) {
 
   Program batch(codePage_, collator_);
   EXPECT_EQ(batch.session.startUp(programPath(), {"book"}), Outcome::BatchFinished);
-  ASSERT_EQ(batch.presenter.boxes_.size(), 1u);
-  EXPECT_EQ(batch.presenter.boxes_[0].text, ReportOf({"book/ch01.html", "book/ch02.html"}));
+  ASSERT_EQ(batch.presenter.boxes.size(), 1u);
+  EXPECT_EQ(batch.presenter.boxes[0].text, ReportOf({"book/ch01.html", "book/ch02.html"}));
 
   startInteractive(program_);
   program_.session.dropRun({folder_.file("book")});
-  ASSERT_EQ(program_.presenter.boxes_.size(), 1u);
-  EXPECT_EQ(program_.presenter.boxes_[0].text, created);
+  ASSERT_EQ(program_.presenter.boxes.size(), 1u);
+  EXPECT_EQ(program_.presenter.boxes[0].text, created);
   EXPECT_EQ(folder_.entries(), (std::set<std::string>{"book", "template.html", "default.wqz"}));
   EXPECT_FALSE(folder_.exists("book/sub/ch03.html"));
   EXPECT_FALSE(folder_.exists("book/dir.txt/ch04.html"));
@@ -359,8 +359,8 @@ TEST_F(RunSessionTest, ProgramFolderThatCannotBeMadeCurrentEndsStartUpAndClosing
     EXPECT_EQ(fresh.session.startUp(folder_.file("missing/folimor"), c.arguments), c.outcome);
     fresh.session.writePreferencesAtClose();
 
-    EXPECT_EQ(fresh.presenter.errorReports_, std::vector<std::string>{IoError::messageFor(2)});
-    EXPECT_TRUE(fresh.presenter.boxes_.empty());
+    EXPECT_EQ(fresh.presenter.errorReports, std::vector<std::string>{IoError::messageFor(2)});
+    EXPECT_TRUE(fresh.presenter.boxes.empty());
     EXPECT_EQ(CurrentFolder(), folder_.path());
     EXPECT_FALSE(folder_.exists("ch01.html"));
     EXPECT_FALSE(folder_.exists("missing"));
@@ -379,7 +379,7 @@ TEST_F(RunSessionTest, ClosingWritesThePreferencesBesideTheProgram) {
   EXPECT_NE(written.find("FinishAndReport=0"), std::string::npos) << written;
   EXPECT_NE(written.find("WqzFileName=" + folder_.file("default.wqz")), std::string::npos)
       << written;
-  EXPECT_TRUE(program_.presenter.errorReports_.empty());
+  EXPECT_TRUE(program_.presenter.errorReports.empty());
 }
 
 TEST_F(RunSessionTest, BadSettingsFileAtStartUpIsReported) {
@@ -397,8 +397,7 @@ TEST_F(RunSessionTest, BadSettingsFileAtStartUpIsReported) {
 
     EXPECT_EQ(fresh.session.startUp(programPath(), c.arguments), c.outcome);
 
-    EXPECT_EQ(fresh.presenter.errorReports_,
-              std::vector<std::string>{"'abc' は数値ではありません"});
+    EXPECT_EQ(fresh.presenter.errorReports, std::vector<std::string>{"'abc' は数値ではありません"});
     EXPECT_FALSE(folder_.exists("ch01.html"));
   }
 }

@@ -18,8 +18,7 @@ namespace folimor::testing {
 // Stands in for the user at the file dialogs: records how each dialog was set up when it came up,
 // and answers from a queue (a chosen path, or anything done with the real dialog); once the
 // queue is empty, every dialog is cancelled.
-class ScriptedFileDialogs : public FileDialogRunner {
- public:
+struct ScriptedFileDialogs : FileDialogRunner {
   struct Setup {
     QString dialog;  // the dialog's name
     QString title;
@@ -36,15 +35,15 @@ class ScriptedFileDialogs : public FileDialogRunner {
   using Answer = std::function<std::optional<std::string>(QFileDialog&)>;
 
   std::optional<std::string> run(QFileDialog& dialog) override {
-    shown_.push_back(setupOf(dialog));
-    if (answers_.empty()) return std::nullopt;
-    const Answer answer = std::move(answers_.front());
-    answers_.pop_front();
+    shown.push_back(setupOf(dialog));
+    if (answers.empty()) return std::nullopt;
+    const Answer answer = std::move(answers.front());
+    answers.pop_front();
     return answer(dialog);
   }
 
   void choose(const std::string& path) {
-    answers_.push_back([path](QFileDialog&) { return std::optional<std::string>(path); });
+    answers.push_back([path](QFileDialog&) { return std::optional<std::string>(path); });
   }
 
   static Setup setupOf(const QFileDialog& dialog) {
@@ -62,8 +61,10 @@ class ScriptedFileDialogs : public FileDialogRunner {
             dialog.isSizeGripEnabled() && dialog.minimumSize() != dialog.maximumSize()};
   }
 
-  std::vector<Setup> shown_;
-  std::deque<Answer> answers_;
+  // How each dialog was set up, in order.
+  std::vector<Setup> shown;
+  // Answers for the next dialogs, in order.
+  std::deque<Answer> answers;
 };
 
 }  // namespace folimor::testing

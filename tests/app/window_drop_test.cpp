@@ -65,12 +65,11 @@ TEST_F(WindowDropTest, DroppedFilesAreConvertedReportedAndTheFirstPageOpened) {
 
   EXPECT_NE(folder_.read("ch01.html").find("<p>Text of ch01.txt<BR>"), std::string::npos);
   EXPECT_NE(folder_.read("ch02.html").find("<p>Text of ch02.txt<BR>"), std::string::npos);
-  EXPECT_TRUE(presenter_.errorReports_.empty());
-  ASSERT_EQ(presenter_.boxes_.size(), 1u);
-  EXPECT_EQ(presenter_.boxes_[0].text,
-            testing::ReportOf(folder_.files({"ch01.html", "ch02.html"})));
-  EXPECT_EQ(presenter_.boxes_[0].kind, MessageKind::Information);
-  EXPECT_EQ(opener_.opened_, std::vector<std::string>{folder_.file("ch01.html")});
+  EXPECT_TRUE(presenter_.errorReports.empty());
+  ASSERT_EQ(presenter_.boxes.size(), 1u);
+  EXPECT_EQ(presenter_.boxes[0].text, testing::ReportOf(folder_.files({"ch01.html", "ch02.html"})));
+  EXPECT_EQ(presenter_.boxes[0].kind, MessageKind::Information);
+  EXPECT_EQ(opener_.opened, std::vector<std::string>{folder_.file("ch01.html")});
   // The wait cursor shows while the run works, but not over its boxes nor after it.
   EXPECT_EQ(cursorWhileOpening, (std::vector<std::optional<Qt::CursorShape>>{Qt::WaitCursor}));
   EXPECT_EQ(cursorWhileShown, (std::vector<std::optional<Qt::CursorShape>>{std::nullopt}));
@@ -83,26 +82,25 @@ TEST_F(WindowDropTest, DroppedPathsArriveWhole) {
   ASSERT_GT(folder_.file(deepFolder + "/p01.txt").size(), 254u);
   EXPECT_TRUE(dropOn("lbPattern", urls));
   EXPECT_TRUE(folder_.exists(deepFolder + "/p01.html"));
-  ASSERT_EQ(presenter_.boxes_.size(), 1u);
-  EXPECT_EQ(presenter_.boxes_[0].text,
-            testing::ReportOf(folder_.files({deepFolder + "/p01.html"})));
+  ASSERT_EQ(presenter_.boxes.size(), 1u);
+  EXPECT_EQ(presenter_.boxes[0].text, testing::ReportOf(folder_.files({deepFolder + "/p01.html"})));
 }
 
 TEST_F(WindowDropTest, ErrorEndsTheDropRunAndTheWindowStaysUsable) {
   EXPECT_TRUE(dropOn("edLine", sources({"p1.txt", "notes.txt", "p3.txt"})));
-  EXPECT_EQ(presenter_.errorReports_,
+  EXPECT_EQ(presenter_.errorReports,
             std::vector<std::string>{"'' は数値ではありません\n変換中のﾌｧｲﾙ: " +
                                      folder_.file("notes.txt")});
   EXPECT_TRUE(folder_.exists("p1.html"));
   EXPECT_FALSE(folder_.exists("p3.html"));
-  EXPECT_TRUE(presenter_.boxes_.empty());
-  EXPECT_TRUE(opener_.opened_.empty());
+  EXPECT_TRUE(presenter_.boxes.empty());
+  EXPECT_TRUE(opener_.opened.empty());
   EXPECT_EQ(OverrideCursor(), std::nullopt);
 
   EXPECT_TRUE(window_->isVisible());
   EXPECT_TRUE(dropOn("rgRep", sources({"p3.txt"})));
-  ASSERT_EQ(presenter_.boxes_.size(), 1u);
-  EXPECT_EQ(presenter_.boxes_[0].text, testing::ReportOf(folder_.files({"p3.html"})));
+  ASSERT_EQ(presenter_.boxes.size(), 1u);
+  EXPECT_EQ(presenter_.boxes[0].text, testing::ReportOf(folder_.files({"p3.html"})));
 }
 
 TEST_F(WindowDropTest, WhileARunShowsItsReportTheWindowTakesNoDropAndStaysOpen) {
@@ -118,7 +116,7 @@ TEST_F(WindowDropTest, WhileARunShowsItsReportTheWindowTakesNoDropAndStaysOpen) 
   EXPECT_FALSE(folder_.exists("ch09.html"));
   EXPECT_FALSE(folder_.exists("folimor.ini"));
   EXPECT_TRUE(window_->isVisible());
-  EXPECT_EQ(presenter_.boxes_.size(), 1u);
+  EXPECT_EQ(presenter_.boxes.size(), 1u);
 }
 
 // The sources are only read: a source application that saw its files "moved" would remove them.
@@ -137,7 +135,7 @@ TEST_F(WindowDropTest, DropIsTakenAsACopyAndNeverAsAMove) {
   };
   for (const auto& testCase : cases) {
     SCOPED_TRACE(testCase.name);
-    presenter_.boxes_.clear();
+    presenter_.boxes.clear();
     QMimeData mimeData;
     mimeData.setUrls(sources({"ch01.txt"}));
     std::filesystem::remove(folder_.file("ch01.html"));
@@ -146,7 +144,7 @@ TEST_F(WindowDropTest, DropIsTakenAsACopyAndNeverAsAMove) {
 
     const bool taken = testCase.taken != Qt::IgnoreAction;
     EXPECT_EQ(folder_.exists("ch01.html"), taken);
-    EXPECT_EQ(presenter_.boxes_.size(), taken ? 1u : 0u);
+    EXPECT_EQ(presenter_.boxes.size(), taken ? 1u : 0u);
     EXPECT_TRUE(folder_.exists("ch01.txt"));
   }
 }
@@ -160,8 +158,8 @@ TEST_F(WindowDropTest, OnlyLocalFilesAreTaken) {
   QList<QUrl> mixed = sources({"ch01.txt"});
   mixed.prepend(QUrl("https://example.org/ch02.txt"));
   EXPECT_TRUE(dropOn("edBody", mixed));
-  ASSERT_EQ(presenter_.boxes_.size(), 1u);
-  EXPECT_EQ(presenter_.boxes_[0].text, testing::ReportOf(folder_.files({"ch01.html"})));
+  ASSERT_EQ(presenter_.boxes.size(), 1u);
+  EXPECT_EQ(presenter_.boxes[0].text, testing::ReportOf(folder_.files({"ch01.html"})));
   EXPECT_EQ(control<QLineEdit>("edBody")->text(), "%BODY%");
 }
 
@@ -203,13 +201,13 @@ TEST_F(WindowDropTest, ProgressBoxComesUpOnlyOnceARunHasLastedHalfASecond) {
     ProgressBoxWatch watch(box);
     std::vector<bool> boxUpWithReport;
     presenter_.whileShown_ = [&] { boxUpWithReport.push_back(box->isVisible()); };
-    presenter_.boxes_.clear();
+    presenter_.boxes.clear();
     EXPECT_TRUE(dropOn("edBody", sources({"p1.txt", "p2.txt", "p3.txt", "p4.txt", "p5.txt"})));
     EXPECT_EQ(watch.shown_, testCase.shown);
     EXPECT_EQ(boxUpWithReport, std::vector<bool>{false});
-    ASSERT_EQ(presenter_.boxes_.size(), 1u);
+    ASSERT_EQ(presenter_.boxes.size(), 1u);
     EXPECT_EQ(
-        presenter_.boxes_[0].text,
+        presenter_.boxes[0].text,
         testing::ReportOf(folder_.files({"p1.html", "p2.html", "p3.html", "p4.html", "p5.html"})));
   }
 }
@@ -228,20 +226,20 @@ TEST_F(WindowDropTest, CancellingStopsAfterThePageBeingWrittenAndReportsThePages
   EXPECT_TRUE(folder_.exists("p3.html"));
   EXPECT_FALSE(folder_.exists("p4.html"));
   EXPECT_FALSE(folder_.exists("p5.html"));
-  EXPECT_TRUE(presenter_.errorReports_.empty());
-  ASSERT_EQ(presenter_.boxes_.size(), 1u);
+  EXPECT_TRUE(presenter_.errorReports.empty());
+  ASSERT_EQ(presenter_.boxes.size(), 1u);
   EXPECT_EQ(
-      presenter_.boxes_[0].text,
+      presenter_.boxes[0].text,
       testing::ReportOf(folder_.files({"p1.html", "p2.html", "p3.html"})) + "\r\nｷｬﾝｾﾙしました。");
-  EXPECT_EQ(opener_.opened_, std::vector<std::string>{folder_.file("p1.html")});
+  EXPECT_EQ(opener_.opened, std::vector<std::string>{folder_.file("p1.html")});
   EXPECT_FALSE(box->isVisible());
 
   // The next run is not stopped.
   tick_ = std::chrono::milliseconds(0);
-  presenter_.boxes_.clear();
+  presenter_.boxes.clear();
   EXPECT_TRUE(dropOn("edBody", sources({"p4.txt", "p5.txt"})));
-  ASSERT_EQ(presenter_.boxes_.size(), 1u);
-  EXPECT_EQ(presenter_.boxes_[0].text, testing::ReportOf(folder_.files({"p4.html", "p5.html"})));
+  ASSERT_EQ(presenter_.boxes.size(), 1u);
+  EXPECT_EQ(presenter_.boxes[0].text, testing::ReportOf(folder_.files({"p4.html", "p5.html"})));
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST_F(WindowLifecycleTest, StartUpShowsTheWindowWithThePreferencesAndTheSetting
                                 "Value=0,1,x,1,1,Someone\r\n");
   start();
 
-  EXPECT_TRUE(presenter_.errorReports_.empty());
+  EXPECT_TRUE(presenter_.errorReports.empty());
   EXPECT_EQ(window_->windowTitle(), QStringLiteral("Folimor ver1.1"));
   EXPECT_TRUE(window_->isVisible());
   EXPECT_TRUE(window_->acceptDrops());
@@ -90,7 +90,7 @@ TEST_F(WindowLifecycleTest, StartUpErrorIsReportedAndTheWindowShownAllTheSame) {
                 "[Pattern]\r\nBody=%BODY%\r\n[PatternList]\r\nName=%A%\r\n"
                 "Value=0,x,\r\n");
   start();
-  EXPECT_EQ(presenter_.errorReports_, (std::vector<std::string>{"'x' は数値ではありません"}));
+  EXPECT_EQ(presenter_.errorReports, (std::vector<std::string>{"'x' は数値ではありません"}));
   EXPECT_TRUE(window_->isVisible());
   EXPECT_EQ(text("edBody"), "%BODY%");
 }
@@ -114,7 +114,7 @@ TEST_F(WindowLifecycleTest, ClosingHidesTheWindowAndWritesThePreferencesAsTheySt
   control<QComboBox>("coNotation")->setCurrentIndex(1);
   EXPECT_TRUE(window_->close());
   EXPECT_FALSE(window_->isVisible());
-  EXPECT_TRUE(presenter_.errorReports_.empty());
+  EXPECT_TRUE(presenter_.errorReports.empty());
   EXPECT_EQ(preferenceLines(), (std::vector<std::string>{
                                    "ModelFileDir=" + folder_.path(),
                                    "WqzFileDir=" + folder_.path(),
@@ -133,9 +133,9 @@ TEST_F(WindowLifecycleTest, ClosingWithAnUnwritablePreferencesFileReportsAndClos
   presenter_.whileShown_ = [&] { visibleWhileReported.push_back(window_->isVisible()); };
 
   EXPECT_TRUE(window_->close());
-  ASSERT_EQ(presenter_.errorReports_.size(), 1u);
-  EXPECT_NE(presenter_.errorReports_[0].find("に書き込めません"), std::string::npos)
-      << presenter_.errorReports_[0];
+  ASSERT_EQ(presenter_.errorReports.size(), 1u);
+  EXPECT_NE(presenter_.errorReports[0].find("に書き込めません"), std::string::npos)
+      << presenter_.errorReports[0];
   EXPECT_EQ(visibleWhileReported, std::vector<bool>{false});
   EXPECT_FALSE(window_->isVisible());
 }

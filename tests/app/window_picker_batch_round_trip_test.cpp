@@ -58,7 +58,7 @@ TEST_F(PickerBatchRoundTripTest, SettingsSavedFromTheWindowConvertABatchAsADropD
   ASSERT_TRUE(dropOn("edBody",
                      {QUrl::fromLocalFile(QString::fromStdString(folder_.file("book/ch01.txt"))),
                       QUrl::fromLocalFile(QString::fromStdString(folder_.file("book/ch02.txt")))}));
-  ASSERT_TRUE(presenter_.errorReports_.empty());
+  ASSERT_TRUE(presenter_.errorReports.empty());
   const std::string dropped1 = takePage("book/ch01.html");
   const std::string dropped2 = takePage("book/ch02.html");
   EXPECT_NE(dropped1.find("<title>First title</title>"), std::string::npos) << dropped1;

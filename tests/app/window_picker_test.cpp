@@ -46,7 +46,7 @@ class WindowPickerTest : public WindowTest {
   // The folder in which the dialog behind `button` opens now; the dialog is cancelled.
   QString folderOpenedBy(const char* button) {
     Click(control(button));
-    return fileDialogs_.shown_.empty() ? QString() : fileDialogs_.shown_.back().folder;
+    return fileDialogs_.shown.empty() ? QString() : fileDialogs_.shown.back().folder;
   }
 
   // What the window shows of the conversion settings, the settings file in use included.
@@ -89,10 +89,10 @@ TEST_F(WindowPickerTest, EachDialogIsSetUpAnewForItsUseAndCancellingChangesNothi
   };
   for (const auto& testCase : cases) {
     SCOPED_TRACE(testCase.button);
-    fileDialogs_.shown_.clear();
+    fileDialogs_.shown.clear();
     Click(control(testCase.button));
-    ASSERT_EQ(fileDialogs_.shown_.size(), 1u);
-    const ScriptedFileDialogs::Setup& setup = fileDialogs_.shown_[0];
+    ASSERT_EQ(fileDialogs_.shown.size(), 1u);
+    const ScriptedFileDialogs::Setup& setup = fileDialogs_.shown[0];
     EXPECT_EQ(setup.dialog, testCase.dialog);
     EXPECT_EQ(setup.title, testCase.title);
     EXPECT_EQ(setup.defaultSuffix, testCase.suffix);
@@ -108,7 +108,7 @@ TEST_F(WindowPickerTest, EachDialogIsSetUpAnewForItsUseAndCancellingChangesNothi
     EXPECT_EQ(settingsShown(), before);
   }
   EXPECT_FALSE(folder_.exists("default.wqz"));
-  EXPECT_TRUE(presenter_.errorReports_.empty());
+  EXPECT_TRUE(presenter_.errorReports.empty());
 }
 
 TEST_F(WindowPickerTest, RememberedFolderThatIsGoneGivesWayToTheCurrentFolder) {
@@ -154,8 +154,8 @@ TEST_F(WindowPickerTest, SavingShowsTheFileThenWritesItAndKeepsTheSettingsFolder
   std::filesystem::create_directories(folder_.file("other/taken.wqz"));
   fileDialogs_.choose(folder_.file("other/taken.wqz"));
   Click(control("btSave"));
-  ASSERT_EQ(presenter_.errorReports_.size(), 1u);
-  EXPECT_EQ(presenter_.errorReports_[0], folder_.file("other/taken.wqz") + " に書き込めません");
+  ASSERT_EQ(presenter_.errorReports.size(), 1u);
+  EXPECT_EQ(presenter_.errorReports[0], folder_.file("other/taken.wqz") + " に書き込めません");
   EXPECT_EQ(text("edWqzFileName"), path("other/taken.wqz"));
   EXPECT_EQ(folderOpenedBy("btSave"), path("settings"));
 }
@@ -186,7 +186,7 @@ TEST_F(WindowPickerTest, LoadingReplacesTheSettingsAndRemembersTheFilesFolder) {
   Click(control("btLoad"));
   EXPECT_EQ(settingsShown(), (std::vector<QString>{"", "", "", "", "", path("missing.wqz")}));
   EXPECT_EQ(folderOpenedBy("btLoad"), QString::fromStdString(folder_.path()));
-  EXPECT_TRUE(presenter_.errorReports_.empty());
+  EXPECT_TRUE(presenter_.errorReports.empty());
 }
 
 TEST_F(WindowPickerTest, BadSettingsFileKeepsWhatWasReadAndTheFileInUse) {
@@ -196,7 +196,7 @@ TEST_F(WindowPickerTest, BadSettingsFileKeepsWhatWasReadAndTheFileInUse) {
   window_->patternList().AddPattern("%OLD%", 0, 1, "");
   fileDialogs_.choose(folder_.file("other/bad.wqz"));
   Click(control("btLoad"));
-  EXPECT_EQ(presenter_.errorReports_, std::vector<std::string>{"'x' は数値ではありません"});
+  EXPECT_EQ(presenter_.errorReports, std::vector<std::string>{"'x' は数値ではありません"});
   EXPECT_EQ(settingsShown(), (std::vector<QString>{"/books/page.html", "%BODY%", "", "", "",
                                                    path("default.wqz"), "%A%"}));
   EXPECT_EQ(folderOpenedBy("btLoad"), path("settings"));
@@ -236,8 +236,7 @@ ScriptedFileDialogs::Answer TypeName(const QString& name, std::vector<DialogSeen
 
 TEST_F(WindowPickerTest, RealDialogsGiveANameTypedWithoutExtensionTheirOwn) {
   std::vector<DialogSeen> seen;
-  fileDialogs_.answers_ = {TypeName("page", seen), TypeName("novel", seen),
-                           TypeName("fresh", seen)};
+  fileDialogs_.answers = {TypeName("page", seen), TypeName("novel", seen), TypeName("fresh", seen)};
   Click(control("SpeedButton1"));
   EXPECT_EQ(text("edFormatFile"), path("templates/page.htm"));
   Click(control("btSave"));
@@ -258,7 +257,7 @@ TEST_F(WindowPickerTest, RealDialogsGiveANameTypedWithoutExtensionTheirOwn) {
     EXPECT_EQ(seen[index].fileTypes, fileTypes[index]);
     EXPECT_EQ(seen[index].fileName, "");
   }
-  EXPECT_TRUE(presenter_.errorReports_.empty());
+  EXPECT_TRUE(presenter_.errorReports.empty());
 }
 
 // Answers a real dialog as the user does when the name completion helps: types the name of a file
@@ -304,7 +303,7 @@ TEST_F(WindowPickerTest, FirstClickAfterADialogThatCompletedANameIsTaken) {
   for (const auto& use : uses) {
     SCOPED_TRACE(use.button);
     bool completionShown = false;
-    fileDialogs_.answers_ = {TypeCompletedName(use.name, completionShown)};
+    fileDialogs_.answers = {TypeCompletedName(use.name, completionShown)};
     Click(control(use.button));
     EXPECT_TRUE(completionShown);
     EXPECT_EQ(
@@ -312,19 +311,19 @@ TEST_F(WindowPickerTest, FirstClickAfterADialogThatCompletedANameIsTaken) {
         use.chosen);
 
     // One click on 保存 brings its dialog up (and cancels it).
-    fileDialogs_.shown_.clear();
+    fileDialogs_.shown.clear();
     QWidget* save = control("btSave");
     QTest::mouseClick(save, Qt::LeftButton, {}, save->rect().center());
-    EXPECT_EQ(fileDialogs_.shown_.size(), 1u);
+    EXPECT_EQ(fileDialogs_.shown.size(), 1u);
   }
-  EXPECT_TRUE(presenter_.errorReports_.empty());
+  EXPECT_TRUE(presenter_.errorReports.empty());
 }
 
 TEST_F(WindowPickerTest, DetailColumnsFitTheirTexts) {
   folder_.write("settings/a book with a long name.wqz", std::string(176, 'x'));
   QTreeView* details = nullptr;
   std::vector<int> cut;
-  fileDialogs_.answers_ = {[&details, &cut](QFileDialog& dialog) -> std::optional<std::string> {
+  fileDialogs_.answers = {[&details, &cut](QFileDialog& dialog) -> std::optional<std::string> {
     dialog.show();
     details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     auto* files = dialog.findChild<QFileSystemModel*>();

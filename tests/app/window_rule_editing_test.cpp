@@ -79,17 +79,17 @@ TEST_F(WindowRuleEditingTest, AddingPutsTheEditorsRuleInPlaceAndLeavesSelectionA
   EXPECT_EQ(listed().size(), 4u);
   EXPECT_EQ(listed()[window_->patternList().IndexOfLabel("  ")], (Rule{"  ", 0, 3, ""}));
   EXPECT_EQ(SelectedLabel(*list_), "%D%");
-  EXPECT_TRUE(presenter_.boxes_.empty());
+  EXPECT_TRUE(presenter_.boxes.empty());
 }
 
 TEST_F(WindowRuleEditingTest, AddingWithoutALabelWarnsAndLeavesTheList) {
   given({{"%B%", 0, 1, ""}});
   fillEditor({"", 1, 4, "text"});
   Click(control("spAdd"));
-  ASSERT_EQ(presenter_.boxes_.size(), 1u);
-  EXPECT_EQ(presenter_.boxes_[0].text, "ﾗﾍﾞﾙ名を入力して下さい。");
-  EXPECT_EQ(presenter_.boxes_[0].kind, MessageKind::Warning);
-  EXPECT_EQ(presenter_.boxes_[0].buttons, mbOK);
+  ASSERT_EQ(presenter_.boxes.size(), 1u);
+  EXPECT_EQ(presenter_.boxes[0].text, "ﾗﾍﾞﾙ名を入力して下さい。");
+  EXPECT_EQ(presenter_.boxes[0].kind, MessageKind::Warning);
+  EXPECT_EQ(presenter_.boxes[0].buttons, mbOK);
   EXPECT_EQ(listed(), (Rules{{"%B%", 0, 1, ""}}));
 }
 
@@ -107,17 +107,17 @@ TEST_F(WindowRuleEditingTest, OverwritingALabelOfAnyLetterCaseGoesOnUnlessTheAns
   for (const auto& testCase : cases) {
     SCOPED_TRACE(testCase.answer);
     window_->patternList().Clear();
-    presenter_.boxes_.clear();
+    presenter_.boxes.clear();
     given({{"%Title%", 0, 1, "old"}, {"%Z%", 0, 9, ""}});
     ClickRow(*list_, window_->patternList().IndexOfLabel(testCase.selectedBefore));
     fillEditor({"%TITLE%", 1, 4, "new"});
-    presenter_.answers_ = {testCase.answer};
+    presenter_.answers = {testCase.answer};
     Click(control("spAdd"));
 
-    ASSERT_EQ(presenter_.boxes_.size(), 1u);
-    EXPECT_EQ(presenter_.boxes_[0].text, "上書きしてもよろしいですか？");
-    EXPECT_EQ(presenter_.boxes_[0].kind, MessageKind::Confirmation);
-    EXPECT_EQ(presenter_.boxes_[0].buttons, mbYes | mbNo);
+    ASSERT_EQ(presenter_.boxes.size(), 1u);
+    EXPECT_EQ(presenter_.boxes[0].text, "上書きしてもよろしいですか？");
+    EXPECT_EQ(presenter_.boxes[0].kind, MessageKind::Confirmation);
+    EXPECT_EQ(presenter_.boxes[0].buttons, mbYes | mbNo);
     EXPECT_EQ(listed(), testCase.after);
     EXPECT_EQ(SelectedLabel(*list_), testCase.selectedAfter);
   }
@@ -133,8 +133,8 @@ TEST_F(WindowRuleEditingTest, DeletingRemovesTheSelectedRuleWithoutAsking) {
   EXPECT_EQ(listed(), (Rules{{"%B%", 0, 1, ""}}));
   EXPECT_EQ(SelectedLabel(*list_), "(none)");
   EXPECT_EQ(shownInEditor(), (Rule{"%D%", 1, 2, "dee"}));
-  EXPECT_TRUE(presenter_.boxes_.empty());
-  EXPECT_TRUE(presenter_.errorReports_.empty());
+  EXPECT_TRUE(presenter_.boxes.empty());
+  EXPECT_TRUE(presenter_.errorReports.empty());
 }
 
 TEST_F(WindowRuleEditingTest, SelectingARuleShowsItsLineAndItsTextWhateverItsKind) {
@@ -195,7 +195,7 @@ TEST_F(WindowRuleEditingTest, OnlyTheUsersChoiceOfAnItemShowsARule) {
   // Rules the program adds change neither the selection nor the editor.
   EXPECT_EQ(shownAfter([&] { given({{"%0%", 0, 1, ""}}); }), "(typed)");
   EXPECT_EQ(SelectedLabel(*list_), "%B%");
-  EXPECT_TRUE(presenter_.errorReports_.empty());
+  EXPECT_TRUE(presenter_.errorReports.empty());
 }
 
 // The focus comes into the list in one of the user's ways while another rule is selected.
@@ -257,8 +257,8 @@ TEST_F(WindowRuleEditingTest, EnteringTheListWritesTheEditorOverTheSelectedRule)
       EXPECT_EQ(shownInEditor(), (Rule{"%A%", 0, 1, "a"}));
     }
   }
-  EXPECT_TRUE(presenter_.boxes_.empty());
-  EXPECT_TRUE(presenter_.errorReports_.empty());
+  EXPECT_TRUE(presenter_.boxes.empty());
+  EXPECT_TRUE(presenter_.errorReports.empty());
 }
 
 TEST_F(WindowRuleEditingTest, EnteringTheListWithNothingSelectedChangesNothing) {

@@ -1,4 +1,4 @@
-#include "app/widgets/wait_cursor_presenter.h"
+#include "app/wait_cursor_presenter.h"
 
 #include <QApplication>
 
