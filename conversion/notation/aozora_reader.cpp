@@ -1,6 +1,7 @@
 #include "conversion/notation/aozora_reader.h"
 
 #include "conversion/notation/character_note.h"
+#include "conversion/notation/inline_forms.h"
 #include "conversion/notation/kanji.h"
 
 namespace folimor {
@@ -8,16 +9,6 @@ namespace folimor {
 namespace {
 
 constexpr std::size_t kNpos = std::string_view::npos;
-constexpr std::string_view kRubyOpen = "<ruby>";
-constexpr std::string_view kTcyClose = "</span>";
-constexpr std::string_view kTcyOpen = "<span class=\"tcy\">";
-
-// `utf8` in the code page's bytes; nothing when the set cannot hold all of it.
-std::optional<std::string> Encoded(const CodePage& codePage, std::string_view utf8) {
-  std::string bytes = codePage.fromUtf8(utf8);
-  if (codePage.toUtf8(bytes) != utf8) return std::nullopt;
-  return bytes;
-}
 
 AozoraMarks MakeMarks(const CodePage& codePage) {
   AozoraMarks marks;
@@ -29,26 +20,14 @@ AozoraMarks MakeMarks(const CodePage& codePage) {
       {&marks.noteClose, "］"},
       {&marks.bracketOpen, "［"},
       {&marks.characterNote, "※［＃"},
-      {&marks.readingStart, "<rp>（</rp><rt>"},
-      {&marks.rubyClose, "</rt><rp>）</rp></ruby>"},
   };
   for (const auto& [mark, utf8] : texts) {
-    std::optional<std::string> bytes = Encoded(codePage, utf8);
+    std::optional<std::string> bytes = EncodedText(codePage, utf8);
     if (!bytes) return marks;
     *mark = std::move(*bytes);
   }
   marks.complete = true;
   return marks;
-}
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsBang(char c) { return c == '!' || c == '?'; }
-
-// The length of the run of characters like `text[pos]` (digits, or "!" and "?") from `pos`.
-std::size_t RunLength(std::string_view text, std::size_t pos, bool (*like)(char)) {
-  std::size_t end = pos;
-  while (end < text.size() && like(text[end])) ++end;
-  return end - pos;
 }
 
 // A note's text as an HTML comment, which never holds "--".
@@ -149,39 +128,23 @@ bool AozoraReader::putRuby(std::string_view reading, std::size_t pendingBar, Lin
                            MarkedLine& line) const {
   if (reading.empty()) return false;
   const std::size_t end = line.size();
-  std::size_t baseFrom = end;
-  if (pendingBar != kNpos) {
-    baseFrom = pendingBar + 1;
-  } else {
-    // The run of kanji, characters written as notes counting as kanji, right before the reading.
-    while (baseFrom > 0 && (line.kind(baseFrom - 1) == UnitKind::CharacterNote ||
-                            (line.kind(baseFrom - 1) == UnitKind::Character &&
-                             IsKanji(line.plainOf(baseFrom - 1, baseFrom), codePage_)))) {
-      --baseFrom;
-    }
-  }
+  // The run of kanji, characters written as notes counting as kanji, right before the reading.
+  const std::size_t baseFrom =
+      pendingBar != kNpos ? pendingBar + 1 : KanjiRunStart(line, [&](std::size_t unit) {
+        return line.kind(unit) == UnitKind::CharacterNote ||
+               (line.kind(unit) == UnitKind::Character &&
+                IsKanji(line.plainOf(unit, unit + 1), codePage_));
+      });
   if (baseFrom == end || line.holds(baseFrom, end, UnitKind::Block)) return false;
-
-  std::string markup;
-  if (form == LineForm::Plain) {
-    markup = line.markupOf(baseFrom, end);
-  } else {
-    markup = kRubyOpen;
-    markup += line.markupOf(baseFrom, end);
-    markup += marks_.readingStart;
-    markup += readingMarkup(reading);
-    markup += marks_.rubyClose;
-  }
-  const std::string plain(line.plainOf(baseFrom, end));
-  line.replace(pendingBar != kNpos ? pendingBar : baseFrom, end, plain, markup, UnitKind::Markup);
-  return true;
+  return PutRuby(line, pendingBar != kNpos ? pendingBar : baseFrom, baseFrom,
+                 readingMarkup(reading), form == LineForm::Plain, codePage_);
 }
 
 void AozoraReader::markRange(std::size_t first, std::size_t last, const NoteMeaning& meaning,
                              MarkedLine& line) const {
   const UnitKind kind = meaning.block ? UnitKind::Block : UnitKind::Markup;
   // Upright text marked upright again is one upright run, not one inside another.
-  bool plainText = meaning.open == kTcyOpen;
+  bool plainText = meaning.open == kUprightOpen;
   for (std::size_t unit = first; plainText && unit < last; ++unit) {
     const UnitKind inside = line.kind(unit);
     plainText = inside == UnitKind::Character || inside == UnitKind::Upright ||
@@ -307,20 +270,11 @@ void AozoraReader::read(std::string_view text, LineForm form, SourceMarkup& sour
         }
       }
     }
-    if (form == LineForm::Body && (IsDigit(text[pos]) || IsBang(text[pos]))) {
-      const bool digits = IsDigit(text[pos]);
-      const std::size_t run = RunLength(text, pos, digits ? IsDigit : IsBang);
-      const std::string_view characters = text.substr(pos, run);
-      if (digits ? run <= 2 : (run == 2 && characters != "??")) {
-        line.put(characters,
-                 std::string(kTcyOpen) + std::string(characters) + std::string(kTcyClose),
-                 UnitKind::Upright);
-      } else {
-        for (std::size_t i = 0; i < run; ++i)
-          line.put(characters.substr(i, 1), characters.substr(i, 1), UnitKind::Character);
+    if (form == LineForm::Body) {
+      if (const std::size_t run = PutUprightRun(text, pos, line)) {
+        pos += run;
+        continue;
       }
-      pos += run;
-      continue;
     }
     const std::string_view character = text.substr(pos, codePage_.characterLength(text, pos));
     line.put(character, character, UnitKind::Character);

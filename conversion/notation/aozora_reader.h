@@ -28,8 +28,6 @@ struct AozoraMarks {
   std::string noteClose;      // ］
   std::string bracketOpen;    // ［
   std::string characterNote;  // ※［＃
-  std::string readingStart;   // <rp>（</rp><rt>
-  std::string rubyClose;      // </rt><rp>）</rp></ruby>
   bool complete = false;      // false when the set lacks one of them
 
   // The marks of `codePage`, kept from one call to the next.

@@ -1,6 +1,8 @@
 #include "conversion/notation/notation.h"
 
 #include "conversion/notation/aozora_notation.h"
+#include "conversion/notation/kakuyomu_notation.h"
+#include "conversion/notation/narou_notation.h"
 
 namespace folimor {
 
@@ -15,6 +17,8 @@ struct NotationEntry {
 const NotationEntry kNotations[] = {
     {"なし", nullptr},
     {"青空文庫", MakeAozoraNotation},
+    {"小説家になろう", MakeNarouNotation},
+    {"カクヨム", MakeKakuyomuNotation},
 };
 
 constexpr int kNotationCount = static_cast<int>(std::size(kNotations));

@@ -15,7 +15,7 @@ constexpr std::string_view kBodyLineEnd = "<BR>\r\n";
 
 // The notations that inserted source text can be written in; the numbers are those the
 // preferences keep.
-enum class NotationKind { None = 0, Aozora = 1 };
+enum class NotationKind { None = 0, Aozora = 1, Narou = 2, Kakuyomu = 3 };
 
 // The kind a stored number names; nothing for a number no notation has.
 std::optional<NotationKind> NotationOfNumber(int number);

@@ -173,7 +173,8 @@ TEST_F(WindowLayoutTest, NotationChoiceOffersEachNotationBesideThePictureAndStar
   auto* notation = control<QComboBox>("coNotation");
   QStringList names;
   for (int index = 0; index < notation->count(); ++index) names << notation->itemText(index);
-  EXPECT_EQ(names, (QStringList{QStringLiteral("なし"), QStringLiteral("青空文庫")}));
+  EXPECT_EQ(names, (QStringList{QStringLiteral("なし"), QStringLiteral("青空文庫"),
+                                QStringLiteral("小説家になろう"), QStringLiteral("カクヨム")}));
   EXPECT_EQ(notation->currentIndex(), 0);
   EXPECT_LT(notation->geometry().right(), control("Bevel2")->geometry().left());
   EXPECT_LE(control("Label6")->geometry().right(), notation->geometry().left())

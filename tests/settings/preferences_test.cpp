@@ -149,7 +149,9 @@ TEST_F(PreferencesTest, NotationReadsItsNumberElseTheOlderRubyFlag) {
       {"AozoraRuby=1\r\nNotation=0", NotationKind::None},
       {"AozoraRuby=1\r\nNotation=", NotationKind::None},
       {"Notation=-1", NotationKind::None},
-      {"Notation=99", NotationKind::None},
+      {"Notation=2", NotationKind::Narou},
+      {"Notation=3", NotationKind::Kakuyomu},
+      {"Notation=4", NotationKind::None},
       {"Notation=x", NotationKind::None},
   };
   for (const auto& c : cases) {

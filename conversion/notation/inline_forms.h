@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "conversion/notation/marked_line.h"
+#include "platform/code_page.h"
+
+namespace folimor {
+
+// What the notations share on a line's way into the page.
+
+inline constexpr std::string_view kUprightOpen = "<span class=\"tcy\">";
+inline constexpr std::string_view kSpanClose = "</span>";
+
+// `utf8` in the code page's bytes; nothing when the set cannot hold all of it.
+std::optional<std::string> EncodedText(const CodePage& codePage, std::string_view utf8);
+
+// Makes the units from `first` to the line's end one ruby: the units from `baseFrom` on are its
+// base (those before it, a bar, go), `reading` its reading (markup).  In plain text the base
+// alone.  False, changing nothing, when the ruby marks do not exist in the code page.
+bool PutRuby(MarkedLine& line, std::size_t first, std::size_t baseFrom, std::string_view reading,
+             bool plain, const CodePage& codePage);
+
+// Where the run of kanji that ends the line starts (the line's size when none does), counting
+// the units that `kanji` takes.
+template <typename KanjiTest>
+std::size_t KanjiRunStart(const MarkedLine& line, KanjiTest kanji) {
+  std::size_t start = line.size();
+  while (start > 0 && kanji(start - 1)) --start;
+  return start;
+}
+
+// Puts the run of ASCII digits, or of "!" and "?", that starts at `pos`, upright where it is one
+// or two digits or "!!", "!?", "?!"; gives its length, 0 when no such run starts there.
+std::size_t PutUprightRun(std::string_view text, std::size_t pos, MarkedLine& line);
+
+}  // namespace folimor
