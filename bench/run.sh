@@ -97,6 +97,18 @@ drop_scenario() {
     "batch run" 1.2
 }
 
+# The last book in 青空文庫's notation, against the same book without a notation.
+notation_scenario() {
+  local count=$1 folder=$BENCH_WORK/program-$1-aozora
+  make_program_folder "$folder" "$program"
+  printf 'Notation=1\r\n' >>"$folder/folimor.ini"
+  local sources=("$BOOK"/*.txt)
+  local aozora=("$folder/folimor" "${sources[@]}") none=("$PROGRAM" "${sources[@]}")
+  compare "$(runs_for "$count")" aozora none check_pages "$BOOK" "$count"
+  add_comparison_row "$(grouped "$count") chapters, 青空文庫" "$count" "$(source_bytes "$BOOK")" \
+    "no notation" 1.2
+}
+
 folder_scenario() {
   local count=$1 smaller_seconds=$2 smaller_count=$3
   prepare_book "$count"
@@ -156,6 +168,7 @@ book_scenario "${books[1]}" -
 book_scenario "${books[2]}" 1.5
 book_by_rename_scenario "${books[2]}"
 drop_scenario "${books[2]}"
+notation_scenario "${books[2]}"
 large_seconds=$BOOK_SECONDS
 huge_source_scenario "$huge_bytes"
 if [ "$with100k" = 1 ]; then

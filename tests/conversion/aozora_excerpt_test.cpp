@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "conversion/text_converter.h"
@@ -47,14 +48,17 @@ std::string UnbalancedTag(const std::string& page) {
   return open.empty() ? "" : "<" + open.back() + "> left open";
 }
 
-// A real Aozora Bunko text (the start of 吾輩は猫である, in the public domain) in the starter
-// template: no note is left as typed, the markup nests, and the heading and readings show.
+// A real Aozora Bunko text (the start of 吾輩は猫である, in the public domain) in the horizontal
+// and vertical starter templates: no note is left as typed, the markup nests, and the heading and
+// readings show.
 TEST(AozoraExcerptTest, ConvertsIntoAWellFormedPageInUtf8AndShiftJis) {
   if (!JisX0213Character(1, 16, 1)) GTEST_SKIP() << "no EUC-JISX0213 converter here";
   const std::string examples = FOLIMOR_EXAMPLES_DIR;
   const std::string text = ReadBytes(examples + "/aozora/chapter01.txt");
-  for (const char* charset : {"UTF-8", "CP932"}) {
-    SCOPED_TRACE(charset);
+  for (const auto& [charset, templateName] :
+       {std::pair{"UTF-8", "template.html"}, std::pair{"CP932", "template.html"},
+        std::pair{"UTF-8", "template-vertical.html"}}) {
+    SCOPED_TRACE(std::string(charset) + " " + templateName);
     testing::ConversionRun run(charset);
     const testing::TempFolder folder;
     const std::string source = folder.file("chapter01.txt");
@@ -62,7 +66,7 @@ TEST(AozoraExcerptTest, ConvertsIntoAWellFormedPageInUtf8AndShiftJis) {
     run.rules.AddPattern("%SITE%", 1, 1, "青空文庫");
     run.rules.AddPattern("%TITLE%", 0, 1, "");
     TConversionSettings settings{
-        examples + "/template.html", "%BODY%", "%PREV%", "%NEXT%", "%PAGE%", run.rules};
+        examples + "/" + templateName, "%BODY%", "%PREV%", "%NEXT%", "%PAGE%", run.rules};
     settings.Notation = NotationKind::Aozora;
     ASSERT_TRUE(ConvertTextFile(settings, source, run.context));
     run.pages.putInPlace();
