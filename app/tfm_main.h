@@ -58,6 +58,8 @@ class TfmMain : public QWidget, public SettingsEditors, public PreferenceControl
   void setWqzFileName(const std::string& path) override;
   NotationKind notation() const override;
   void setNotation(NotationKind notation) override;
+  std::string sourceEncoding() const override;
+  void setSourceEncoding(const std::string& encoding) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -135,6 +137,8 @@ class TfmMain : public QWidget, public SettingsEditors, public PreferenceControl
   QCheckBox* cbBrowser = nullptr;
   QLabel* Label6 = nullptr;
   QComboBox* coNotation = nullptr;
+  QLabel* Label7 = nullptr;
+  QComboBox* coEncoding = nullptr;
   Bevel* Bevel1 = nullptr;
   QLabel* Label1 = nullptr;
   QToolButton* SpeedButton1 = nullptr;

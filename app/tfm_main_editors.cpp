@@ -1,8 +1,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "app/tfm_main.h"
+#include "conversion/source_encoding.h"
 
 namespace folimor {
 
@@ -52,6 +54,15 @@ NotationKind TfmMain::notation() const {
 
 void TfmMain::setNotation(NotationKind notation) {
   coNotation->setCurrentIndex(static_cast<int>(notation));
+}
+
+std::string TfmMain::sourceEncoding() const {
+  const auto index = static_cast<std::size_t>(std::max(0, coEncoding->currentIndex()));
+  return std::string(kSourceEncodingChoices[index].stored);
+}
+
+void TfmMain::setSourceEncoding(const std::string& encoding) {
+  coEncoding->setCurrentIndex(static_cast<int>(SourceEncodingIndex(encoding)));
 }
 
 std::string TfmMain::wqzFileName() const { return editorText(edWqzFileName); }

@@ -14,6 +14,7 @@
 #include "app/widgets/radio_group.h"
 #include "app/widgets/up_down.h"
 #include "app/window_picture.h"
+#include "conversion/source_encoding.h"
 
 namespace folimor {
 
@@ -139,6 +140,13 @@ void TfmMain::createBehaviourPage() {
   for (const std::string& name : NotationNames()) {
     coNotation->addItem(QString::fromStdString(name));
   }
+  Label7 = CreateLabel(TabSheet2, "Label7", {16, 144, 201, 12},
+                       QStringLiteral("入力ﾌｧｲﾙの文字ｺｰﾄﾞ"), Qt::AlignLeft);
+  coEncoding = Placed(new QComboBox(TabSheet2), "coEncoding", {16, 160, 201, 20});
+  for (const SourceEncodingChoice& choice : kSourceEncodingChoices) {
+    coEncoding->addItem(
+        QString::fromUtf8(choice.caption.data(), static_cast<qsizetype>(choice.caption.size())));
+  }
   Bevel2 = Placed(new Bevel(Bevel::Shape::RaisedBox, TabSheet2), "Bevel2", {224, 8, 217, 201});
   const QPixmap picture = QPixmap::fromImage(WindowPicture());
   Image1 = Placed(new QLabel(TabSheet2), "Image1", QRect(QPoint(232, 16), picture.size()));
@@ -199,6 +207,7 @@ void TfmMain::setKeyboardOrder() {
                                  cbReport,
                                  cbBrowser,
                                  coNotation,
+                                 coEncoding,
                                  edBody,
                                  edPrev,
                                  edNext,

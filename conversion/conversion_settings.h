@@ -16,6 +16,8 @@ struct TConversionSettings {
   std::string PageNumber;  // page-number label
   const TPatternList& PatternList;
   NotationKind Notation = NotationKind::None;  // the notation inserted source text is read in
+  std::string SourceEncoding =
+      {};  // how sources are read: "" finds the set, "locale", or a set's name
 };
 
 }  // namespace folimor

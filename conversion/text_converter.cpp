@@ -10,8 +10,11 @@
 #include "conversion/page_body.h"
 #include "conversion/page_names.h"
 #include "conversion/page_text.h"
+#include "conversion/source_encoding.h"
 #include "conversion/source_lines.h"
+#include "conversion/template_charset.h"
 #include "platform/ascii_text.h"
+#include "platform/charset_conversion.h"
 #include "platform/error.h"
 #include "platform/input_file.h"
 #include "platform/long_path_name.h"
@@ -34,18 +37,34 @@ const std::string& ReadTemplate(const FileContentCache::Snapshot& modelFile,
   }
 }
 
-// The lines of the source in the code page: its own bytes where they are valid in it, else its
-// text converted from its own set.  Where no set can be named, its bytes are used all the same,
-// with a warning.
+// The lines of the source in the code page, read as `encoding` says (see TConversionSettings):
+// its own bytes, or its text converted from its set.  Where no set can be named, its bytes are
+// used all the same, with a warning.
 SourceLines SourceLinesInCodePage(const InputFile& sourceFile, const std::string& source,
-                                  ConversionContext& context) {
+                                  const std::string& encoding, ConversionContext& context) {
+  if (encoding == kKeepLocaleBytes) return SourceLines(sourceFile);
   const CodePage& codePage = context.paths.codePage();
-  SourceText text = ReadSourceText(sourceFile, codePage);
+  SourceText text = encoding.empty() ? ReadSourceText(sourceFile, codePage)
+                                     : ReadSourceTextIn(sourceFile, encoding, codePage);
   if (text.undetected) {
     context.notices.runWarning("文字ｺｰﾄﾞを判別できないため、そのまま使います: " +
                                codePage.toUtf8(source));
   }
   return text.whole ? SourceLines(std::move(*text.whole)) : SourceLines(sourceFile);
+}
+
+// A template that declares a charset other than the code page makes pages that contradict their
+// own declaration: a warning says so.  Each template text is looked at once.
+void WarnOfTemplateCharset(const std::string& templateText, const std::string& modelFile,
+                           ConversionContext& context) {
+  if (templateText == context.charsetCheckedTemplate) return;
+  context.charsetCheckedTemplate = templateText;
+  const CodePage& codePage = context.paths.codePage();
+  const std::optional<std::string> declared = DeclaredCharset(templateText);
+  if (!declared || IsCodePageSet(*declared, codePage)) return;
+  context.notices.runWarning("雛形ﾌｧｲﾙの charset (" + codePage.toUtf8(*declared) +
+                             ") がロケールの文字ｺｰﾄﾞ (" + codePage.charset() +
+                             ") と違います: " + codePage.toUtf8(modelFile));
 }
 
 // Puts each source line that a rule takes into the page where the rule says, and tells which
@@ -105,9 +124,11 @@ bool ConvertTextFile(const TConversionSettings& settings, const std::string& sou
 
   // The source stays open until the page is written.
   const InputFile sourceFile(source);
-  PageText page(ReadTemplate(modelFile, context), codePage);
+  const std::string& templateText = ReadTemplate(modelFile, context);
+  WarnOfTemplateCharset(templateText, settings.ModelFile, context);
+  PageText page(templateText, codePage);
   const std::unique_ptr<TextNotation> notation = MakeNotation(settings.Notation, codePage);
-  SourceLines lines = SourceLinesInCodePage(sourceFile, source, context);
+  SourceLines lines = SourceLinesInCodePage(sourceFile, source, settings.SourceEncoding, context);
   const PageBody body(FillLineRules(lines, settings.PatternList, notation.get(), page),
                       settings.Notation, codePage);
   FillFixedTextRules(settings.PatternList, page);

@@ -21,6 +21,8 @@ struct ConversionContext {
   RunPages& pages;
   // The template as the run last read it.
   FileContentCache modelFile = {};
+  // The template text whose declared charset was last looked at.
+  std::string charsetCheckedTemplate = {};
 };
 
 // Turns one source text file into a page beside it.  Returns false when the source is passed

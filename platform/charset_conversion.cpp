@@ -7,18 +7,24 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/ascii_text.h"
 #include "platform/icu_converter.h"
 
 namespace folimor {
 
 namespace {
 
-// The text read from `bytes` through `charset`; nothing when a byte does not convert.
-std::optional<icu::UnicodeString> UnicodeText(std::string_view bytes, const std::string& charset) {
+// The text read from `bytes` through `charset`; nothing when a byte does not convert and that
+// fails the conversion.
+std::optional<icu::UnicodeString> UnicodeText(std::string_view bytes, const std::string& charset,
+                                              InvalidBytes invalid) {
   const IcuConverter from = OpenIcuConverter(charset);
   if (!from || bytes.size() > std::numeric_limits<int32_t>::max()) return std::nullopt;
   UErrorCode error = U_ZERO_ERROR;
-  ucnv_setToUCallBack(from.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &error);
+  ucnv_setToUCallBack(from.get(),
+                      invalid == InvalidBytes::FailTheConversion ? UCNV_TO_U_CALLBACK_STOP
+                                                                 : SubstituteReplacementCharacter,
+                      nullptr, nullptr, nullptr, &error);
   icu::UnicodeString text(bytes.data(), static_cast<int32_t>(bytes.size()), from.get(), error);
   if (U_FAILURE(error)) return std::nullopt;
   return text;
@@ -27,8 +33,8 @@ std::optional<icu::UnicodeString> UnicodeText(std::string_view bytes, const std:
 }  // namespace
 
 std::optional<std::string> ConvertedToCodePage(std::string_view bytes, const std::string& charset,
-                                               const CodePage& codePage) {
-  std::optional<icu::UnicodeString> text = UnicodeText(bytes, charset);
+                                               const CodePage& codePage, InvalidBytes invalid) {
+  std::optional<icu::UnicodeString> text = UnicodeText(bytes, charset, invalid);
   if (!text) return std::nullopt;
   std::string converted;
   if (codePage.family() == CodePageFamily::Utf8) return text->toUTF8String(converted);
@@ -44,6 +50,15 @@ std::optional<std::string> ConvertedToCodePage(std::string_view bytes, const std
   text->extract(converted.data(), length, to.get(), error);
   if (U_FAILURE(error)) return std::nullopt;
   return converted;
+}
+
+bool IsCodePageSet(const std::string& charset, const CodePage& codePage) {
+  const IcuConverter named = OpenIcuConverter(IcuConverterName(CodePage(charset)));
+  const IcuConverter own = OpenIcuConverter(IcuConverterName(codePage));
+  if (!named || !own) return EqualIgnoringAsciiCase(charset, codePage.charset());
+  UErrorCode error = U_ZERO_ERROR;
+  return std::string_view(ucnv_getName(named.get(), &error)) ==
+         std::string_view(ucnv_getName(own.get(), &error));
 }
 
 }  // namespace folimor

@@ -1,7 +1,6 @@
 // CodePage, part two: its conversions to and from UTF-8, through ICU (code_page.h declares it;
 // code_page.cpp holds its character rules).
 #include <unicode/ucnv.h>
-#include <unicode/ucnv_cb.h>
 #include <unicode/unistr.h>
 
 #include "platform/code_page.h"
@@ -11,16 +10,6 @@
 namespace folimor {
 
 namespace {
-
-constexpr UChar kReplacementCharacter = 0xFFFD;
-
-// Bytes that do not convert become U+FFFD (ICU's own default gives U+001A for some sets).
-void SubstituteReplacementCharacter(const void*, UConverterToUnicodeArgs* args, const char*,
-                                    int32_t, UConverterCallbackReason reason, UErrorCode* error) {
-  if (reason > UCNV_IRREGULAR) return;
-  *error = U_ZERO_ERROR;
-  ucnv_cbToUWriteUChars(args, &kReplacementCharacter, 1, 0, error);
-}
 
 IcuConverter OpenConverter(const CodePage& codePage) {
   IcuConverter converter = OpenIcuConverter(IcuConverterName(codePage));

@@ -1,5 +1,7 @@
 #include "platform/icu_converter.h"
 
+#include <unicode/ucnv_cb.h>
+
 namespace folimor {
 
 IcuConverter OpenIcuConverter(const std::string& name) {
@@ -11,6 +13,14 @@ IcuConverter OpenIcuConverter(const std::string& name) {
 
 std::string IcuConverterName(const CodePage& codePage) {
   return codePage.family() == CodePageFamily::ShiftJis ? "windows-31j" : codePage.charset();
+}
+
+void SubstituteReplacementCharacter(const void*, UConverterToUnicodeArgs* args, const char*,
+                                    int32_t, UConverterCallbackReason reason, UErrorCode* error) {
+  static constexpr UChar kReplacementCharacter = 0xFFFD;
+  if (reason > UCNV_IRREGULAR) return;
+  *error = U_ZERO_ERROR;
+  ucnv_cbToUWriteUChars(args, &kReplacementCharacter, 1, 0, error);
 }
 
 void UseWindowsJapaneseForms(icu::UnicodeString& text) {

@@ -23,6 +23,12 @@ IcuConverter OpenIcuConverter(const std::string& name);
 // and IBM extensions convert.
 std::string IcuConverterName(const CodePage& codePage);
 
+// A to-Unicode callback under which bytes that do not convert become U+FFFD (ICU's own default
+// gives U+001A for some sets).
+void SubstituteReplacementCharacter(const void* context, UConverterToUnicodeArgs* args,
+                                    const char* bytes, int32_t length,
+                                    UConverterCallbackReason reason, UErrorCode* error);
+
 // CP932 holds a few characters in their Windows forms only, where JIS-minded input methods and
 // converters give other code points: WAVE DASH and FULLWIDTH TILDE are one character of the set,
 // and so on.  Puts the Windows forms into `text`.

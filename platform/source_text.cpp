@@ -5,6 +5,7 @@
 #include "platform/charset_conversion.h"
 #include "platform/charset_detection.h"
 #include "platform/code_page_validator.h"
+#include "platform/icu_converter.h"
 #include "platform/utf8_validator.h"
 
 namespace folimor {
@@ -99,6 +100,22 @@ SourceText ReadSourceText(const InputFile& file, const CodePage& codePage) {
       valid ? ReadAsUtf8(*bytes, codePage) : ConvertedText(*bytes, codePage);
   if (converted) return {std::move(converted), false};
   return {std::move(bytes), !valid};
+}
+
+SourceText ReadSourceTextIn(const InputFile& file, const std::string& charset,
+                            const CodePage& codePage) {
+  if (IsCodePageSet(charset, codePage)) return {};
+  std::string bytes = WholeFile(file);
+  std::string_view text = bytes;
+  if (const std::optional<MarkedCharset> mark = CharsetOfMark(text);
+      mark && IsCodePageSet(mark->charset, CodePage(charset))) {
+    text.remove_prefix(mark->markLength);
+  }
+  std::optional<std::string> converted =
+      ConvertedToCodePage(text, IcuConverterName(CodePage(charset)), codePage,
+                          InvalidBytes::BecomeReplacementCharacters);
+  if (converted) return {std::move(converted), false};
+  return {std::move(bytes), true};
 }
 
 }  // namespace folimor

@@ -24,4 +24,10 @@ struct SourceText {
 // detector names, if the whole text converts from it; a mark is dropped.  Throws IoError.
 SourceText ReadSourceText(const InputFile& file, const CodePage& codePage);
 
+// Reads `file`'s text as a text in `charset`, converted to the code page whatever a detector would
+// say: bytes not valid in that set become U+FFFD, and the set's own byte-order mark is dropped.  A
+// file in the code page's own set is used as it is.  Throws IoError.
+SourceText ReadSourceTextIn(const InputFile& file, const std::string& charset,
+                            const CodePage& codePage);
+
 }  // namespace folimor

@@ -34,12 +34,15 @@ class PlainPreferenceControls : public PreferenceControls {
   void setWqzFileName(const std::string& path) override { wqzFileName_ = path; }
   NotationKind notation() const override { return notation_; }
   void setNotation(NotationKind notation) override { notation_ = notation; }
+  std::string sourceEncoding() const override { return sourceEncoding_; }
+  void setSourceEncoding(const std::string& encoding) override { sourceEncoding_ = encoding; }
 
  private:
   bool report_ = false;
   bool browser_ = false;
   std::string wqzFileName_;
   NotationKind notation_ = NotationKind::None;
+  std::string sourceEncoding_;
 };
 
 }  // namespace folimor

@@ -1,5 +1,6 @@
 #include "settings/preferences.h"
 
+#include "conversion/source_encoding.h"
 #include "platform/current_folder.h"
 #include "platform/io_error.h"
 #include "platform/program_location.h"
@@ -16,6 +17,7 @@ constexpr const char* kWqzFileDirKey = "WqzFileDir";
 constexpr const char* kFinishAndReportKey = "FinishAndReport";
 constexpr const char* kFinishAndBrowserKey = "FinishAndBrowser";
 constexpr const char* kWqzFileNameKey = "WqzFileName";
+constexpr const char* kSourceEncodingKey = "SourceEncoding";
 constexpr const char* kNotationKey = "Notation";
 constexpr const char* kAozoraRubyKey = "AozoraRuby";  // read where "Notation" is absent
 
@@ -68,6 +70,10 @@ void ReadPreferences(const std::string& programPath, const PathSyntax& syntax,
   controls.setWqzFileName(text(kOptionSection, kWqzFileNameKey,
                                folder + syntax.separator() + kDefaultSettingsFileName));
   controls.setNotation(ReadNotation(document));
+  // A set the choices do not offer reads as the default, as the window would show it.
+  const std::string_view encoding = document.value(kOptionSection, kSourceEncodingKey).value_or("");
+  controls.setSourceEncoding(
+      std::string(kSourceEncodingChoices[SourceEncodingIndex(encoding)].stored));
 }
 
 void WritePreferences(const RememberedPaths& paths, const PreferenceControls& controls,
@@ -79,7 +85,8 @@ void WritePreferences(const RememberedPaths& paths, const PreferenceControls& co
        {kOptionSection, kFinishAndReportKey, WriteIniFlag(controls.reportTicked())},
        {kOptionSection, kFinishAndBrowserKey, WriteIniFlag(controls.browserTicked())},
        {kOptionSection, kWqzFileNameKey, controls.wqzFileName()},
-       {kOptionSection, kNotationKey, std::to_string(static_cast<int>(controls.notation()))}},
+       {kOptionSection, kNotationKey, std::to_string(static_cast<int>(controls.notation()))},
+       {kOptionSection, kSourceEncodingKey, controls.sourceEncoding()}},
       codePage);
 }
 

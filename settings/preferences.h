@@ -20,6 +20,9 @@ class PreferenceControls {
   virtual void setWqzFileName(const std::string& path) = 0;
   virtual NotationKind notation() const = 0;
   virtual void setNotation(NotationKind notation) = 0;
+  // How sources are read, as TConversionSettings::SourceEncoding holds it.
+  virtual std::string sourceEncoding() const = 0;
+  virtual void setSourceEncoding(const std::string& encoding) = 0;
 };
 
 // The preferences that live beside the window.
@@ -33,14 +36,16 @@ struct RememberedPaths {
 std::string PreferencesFileFor(const std::string& programPath, const PathSyntax& syntax);
 
 // Sets IniFileName, then reads the five keys and the notation: "Notation", else 青空文庫 where the
-// older "AozoraRuby" flag is on, else none (a number no notation has reads as none too).  Defaults
+// older "AozoraRuby" flag is on, else none (a number no notation has reads as none too); then
+// "SourceEncoding" (a value none of the choices stores reads as empty, 自動判別).  Defaults
 // come from the current folder (the program's folder when the system cannot tell the current
 // one).  Never fails.
 void ReadPreferences(const std::string& programPath, const PathSyntax& syntax,
                      RememberedPaths& paths, PreferenceControls& controls);
 
-// Writes all five keys in order, then "Notation", as one replacement of the file.  Throws
-// Error "%s に書き込めません", the path shown through `codePage`; the old file then stays whole.
+// Writes all five keys in order, then "Notation" and "SourceEncoding", as one replacement of the
+// file.  Throws Error "%s に書き込めません", the path shown through `codePage`; the old file then
+// stays whole.
 void WritePreferences(const RememberedPaths& paths, const PreferenceControls& controls,
                       const CodePage& codePage = CodePage::fromEnvironment());
 

@@ -10,7 +10,8 @@ TConversionSettings CurrentConversionSettings(const SettingsEditors& editors,
           editors.fieldText(SettingsField::NextHTML),
           editors.fieldText(SettingsField::PageNumber),
           editors.patternList(),
-          options.notation()};
+          options.notation(),
+          options.sourceEncoding()};
 }
 
 }  // namespace folimor

@@ -74,8 +74,8 @@ TEST_F(WindowKeyboardTest, TabReachesOnlyTheSelectedRuleKind) {
 TEST_F(WindowKeyboardTest, TabOnTheBehaviourPageGoesThroughItsControlsRowByRow) {
   control<QTabWidget>("PageControl1")->setCurrentIndex(0);
   focus("btSave");
-  EXPECT_EQ(walk(6), (std::vector<std::string>{"PageControl1", "cbReport", "cbBrowser",
-                                               "coNotation", "btLoad", "btSave"}));
+  EXPECT_EQ(walk(7), (std::vector<std::string>{"PageControl1", "cbReport", "cbBrowser",
+                                               "coNotation", "coEncoding", "btLoad", "btSave"}));
 }
 
 TEST_F(WindowKeyboardTest, SpinnerStepsWithTheArrowKeysAndStopsAtBothEnds) {

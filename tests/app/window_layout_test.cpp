@@ -55,6 +55,14 @@ TEST_F(WindowLayoutTest, EveryControlStandsInItsPlaceWithItsTextAndHint) {
       {"cbBrowser", "TabSheet2", {16, 64, 153, 17}, "処理終了後ﾌﾞﾗｳｻﾞで開く", ""},
       {"Label6", "TabSheet2", {16, 92, 72, 12}, "ﾃｷｽﾄの記法", "", false, Fit::LeftAligned},
       {"coNotation", "TabSheet2", {96, 88, 121, 20}, "", ""},
+      {"Label7",
+       "TabSheet2",
+       {16, 144, 201, 12},
+       "入力ﾌｧｲﾙの文字ｺｰﾄﾞ",
+       "",
+       false,
+       Fit::LeftAligned},
+      {"coEncoding", "TabSheet2", {16, 160, 201, 20}, "", ""},
       {"Bevel2", "TabSheet2", {224, 8, 217, 201}, "", ""},
       {"Image1", "TabSheet2", {232, 16, 200, 185}, "", ""},
       {"Label1", "TabSheet1", {8, 16, 52, 12}, "雛形ﾌｧｲﾙ", "", false, Fit::LeftAligned},
@@ -178,6 +186,18 @@ TEST_F(WindowLayoutTest, NotationChoiceOffersEachNotationBesideThePictureAndStar
   EXPECT_EQ(notation->currentIndex(), 0);
   EXPECT_LT(notation->geometry().right(), control("Bevel2")->geometry().left());
   EXPECT_LE(control("Label6")->geometry().right(), notation->geometry().left())
+      << "the caption runs under the box";
+}
+
+TEST_F(WindowLayoutTest, CharacterSetChoiceOffersAutomaticLocaleAndTheNamedSets) {
+  auto* encoding = control<QComboBox>("coEncoding");
+  QStringList names;
+  for (int index = 0; index < encoding->count(); ++index) names << encoding->itemText(index);
+  EXPECT_EQ(names, (QStringList{QStringLiteral("自動判別"), QStringLiteral("ロケールのまま"),
+                                "Shift_JIS", "UTF-8", "EUC-JP", "GB18030", "Big5"}));
+  EXPECT_EQ(encoding->currentIndex(), 0);
+  EXPECT_LT(encoding->geometry().right(), control("Bevel2")->geometry().left());
+  EXPECT_LE(control("Label7")->geometry().bottom(), encoding->geometry().top())
       << "the caption runs under the box";
 }
 

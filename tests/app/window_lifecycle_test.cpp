@@ -55,7 +55,8 @@ TEST_F(WindowLifecycleTest, StartUpShowsTheWindowWithThePreferencesAndTheSetting
                                    "\r\nWqzFileDir=" + folder_.file("settings") +
                                    "\r\n[Option]\r\nFinishAndReport=0\r\nFinishAndBrowser=1\r\n"
                                    "WqzFileName=" +
-                                   folder_.file("book.wqz") + "\r\nNotation=1\r\n");
+                                   folder_.file("book.wqz") +
+                                   "\r\nNotation=1\r\nSourceEncoding=EUC-JP\r\n");
   folder_.write("book.wqz", "[Pattern]\r\nModelFile=" + folder_.file("page.html") +
                                 "\r\nBody=%BODY%\r\nPrevHTML=%PREV%\r\nNextHTML=%NEXT%\r\n"
                                 "PageNumber=%PAGE%\r\n[PatternList]\r\nName=%TITLE%,%AUTHOR%\r\n"
@@ -71,6 +72,7 @@ TEST_F(WindowLifecycleTest, StartUpShowsTheWindowWithThePreferencesAndTheSetting
   EXPECT_FALSE(control<QCheckBox>("cbReport")->isChecked());
   EXPECT_TRUE(control<QCheckBox>("cbBrowser")->isChecked());
   EXPECT_EQ(control<QComboBox>("coNotation")->currentText(), QStringLiteral("青空文庫"));
+  EXPECT_EQ(control<QComboBox>("coEncoding")->currentText(), QStringLiteral("EUC-JP"));
   EXPECT_EQ(text("edWqzFileName"), path("book.wqz"));
   EXPECT_EQ(text("edFormatFile"), path("page.html"));
   EXPECT_EQ(text("edBody"), "%BODY%");
@@ -112,6 +114,9 @@ TEST_F(WindowLifecycleTest, ClosingHidesTheWindowAndWritesThePreferencesAsTheySt
   // Without the key in the preferences the notation starts at none.
   EXPECT_EQ(control<QComboBox>("coNotation")->currentIndex(), 0);
   control<QComboBox>("coNotation")->setCurrentIndex(1);
+  // The character-set choice starts at 自動判別 too.
+  EXPECT_EQ(control<QComboBox>("coEncoding")->currentIndex(), 0);
+  control<QComboBox>("coEncoding")->setCurrentIndex(1);
   EXPECT_TRUE(window_->close());
   EXPECT_FALSE(window_->isVisible());
   EXPECT_TRUE(presenter_.errorReports.empty());
@@ -122,6 +127,7 @@ TEST_F(WindowLifecycleTest, ClosingHidesTheWindowAndWritesThePreferencesAsTheySt
                                    "FinishAndBrowser=1",
                                    "WqzFileName=" + folder_.file("default.wqz"),
                                    "Notation=1",
+                                   "SourceEncoding=locale",
                                }));
 }
 

@@ -23,7 +23,8 @@ struct Converted {
 };
 
 Converted ConvertUnder(const CodePage& codePage, std::string_view source,
-                       NotationKind notation = NotationKind::None) {
+                       NotationKind notation = NotationKind::None, const std::string& encoding = "",
+                       std::string_view templateText = "%BODY%") {
   const Collator collator(codePage, "en_US.UTF-8");
   const PathSyntax paths = PathSyntax::native(codePage);
   CachingDirectoryLookup lookup;
@@ -31,21 +32,36 @@ Converted ConvertUnder(const CodePage& codePage, std::string_view source,
   std::vector<std::string> processedFiles;
   const TPatternList rules(collator);
   const testing::TempFolder folder;
-  folder.write("template.html", "%BODY%");
+  folder.write("template.html", templateText);
   TConversionSettings settings{folder.file("template.html"), "%BODY%", "", "", "", rules};
   settings.Notation = notation;
+  settings.SourceEncoding = encoding;
   const std::string sourcePath = folder.write("p1.txt", source);
   RunPages pages(codePage);
   ConversionContext context{paths, lookup, notices, processedFiles, pages};
   EXPECT_TRUE(ConvertTextFile(settings, sourcePath, context));
   pages.putInPlace();
   Converted converted{folder.read("p1.html"), notices.warnings};
-  // The warning names the source.
+  // The warnings name the source or the template.
   for (std::string& warning : converted.warnings) {
-    const std::size_t at = warning.find(sourcePath);
-    if (at != std::string::npos) warning.replace(at, sourcePath.size(), "FILE");
+    for (const std::string& path : {sourcePath, settings.ModelFile}) {
+      const std::size_t at = warning.find(path);
+      if (at != std::string::npos) warning.replace(at, path.size(), "FILE");
+    }
   }
   return converted;
+}
+
+// The body that the source's bytes make as they are: each line (ended by CR LF, or by the end)
+// followed by "<BR>" and CR LF.
+std::string BodyOfBytes(std::string_view source) {
+  std::string body;
+  while (!source.empty()) {
+    const std::size_t end = source.find("\r\n");
+    body.append(source.substr(0, end)).append("<BR>\r\n");
+    source.remove_prefix(end == std::string_view::npos ? source.size() : end + 2);
+  }
+  return body;
 }
 
 bool ValidIn(const CodePage& codePage, std::string_view text) {
@@ -134,6 +150,12 @@ TEST(SourceCharacterSetTest, SourcesInOtherSetsAreReadInTheirOwn) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    // ロケールのまま: the bytes as they are, every line a line of the body.
+    if (c.source.find('\0') == std::string::npos) {
+      const Converted asBytes = ConvertUnder(c.codePage, c.source, NotationKind::None, "locale");
+      EXPECT_EQ(asBytes.page, BodyOfBytes(c.source) + "\r\n");
+      EXPECT_TRUE(asBytes.warnings.empty());
+    }
     const Converted converted = ConvertUnder(c.codePage, c.source, c.notation);
     EXPECT_EQ(converted.warnings, c.warnings);
     if (!c.warnings.empty()) {
@@ -158,6 +180,65 @@ TEST(SourceCharacterSetTest, ShortTextValidInBothSetsIsReadAsUtf8UnderShiftJis) 
   // Without a character of more than one byte in UTF-8, the text is Shift_JIS as it stands.
   const std::string ascii = "\xB1\xB2 abc";
   EXPECT_EQ(ConvertUnder(kShiftJis, ascii).page, ascii + "<BR>\r\n\r\n");
+}
+
+// A named set is converted from, whatever a detector would say; bytes not valid in it become
+// U+FFFD.  The code page's own set, under any name, keeps the bytes.
+TEST(SourceCharacterSetTest, ANamedSetIsConvertedFromWhateverTheTextLooksLike) {
+  const std::string sjis = kShiftJis.fromUtf8("第一章　雨");
+  const std::string euc = "\xC2\xE8\xB0\xEC\xBE\xCF";  // 第一章 in EUC-JP
+  const struct {
+    const char* what;
+    const CodePage& codePage;
+    std::string encoding;
+    std::string source;
+    std::string page;  // in the code page
+  } cases[] = {
+      {"Shift_JIS under UTF-8", kUtf8, "Shift_JIS", sjis, "第一章　雨<BR>\r\n\r\n"},
+      {"EUC-JP under UTF-8", kUtf8, "EUC-JP", euc, "第一章<BR>\r\n\r\n"},
+      {"EUC-JP read as Shift_JIS", kUtf8, "Shift_JIS", euc, kShiftJis.toUtf8(euc) + "<BR>\r\n\r\n"},
+      {"UTF-8 with its mark under Shift_JIS", kShiftJis, "UTF-8", "\xEF\xBB\xBF𠮷",
+       kShiftJis.fromUtf8("&#x20BB7;") + "<BR>\r\n\r\n"},
+      {"the locale's own set", kShiftJis, "Shift_JIS", "\x81", "\x81<BR>\r\n\r\n"},
+      {"not valid in the named set", kUtf8, "UTF-8", "a\xFF", "a\xFF<BR>\r\n\r\n"},
+      {"bytes not valid in the named set", kUtf8, "EUC-JP", "a\xFF", "a\uFFFD<BR>\r\n\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Converted converted = ConvertUnder(c.codePage, c.source, NotationKind::None, c.encoding);
+    EXPECT_EQ(converted.page, c.page);
+    EXPECT_TRUE(converted.warnings.empty());
+  }
+}
+
+// A template that declares a charset other than the code page's gets a warning; the page is made
+// from its bytes all the same.
+TEST(SourceCharacterSetTest, ATemplateDeclaringAnotherCharsetIsWarnedOf) {
+  const struct {
+    const CodePage& codePage;
+    std::string templateText;
+    std::vector<std::string> warnings;
+  } cases[] = {
+      {kUtf8,
+       "<meta charset=\"Shift_JIS\">%BODY%",
+       {"雛形ﾌｧｲﾙの charset (Shift_JIS) がロケールの文字ｺｰﾄﾞ (UTF-8) と違います: FILE"}},
+      {kShiftJis,
+       "<META http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">%BODY%",
+       {"雛形ﾌｧｲﾙの charset (utf-8) がロケールの文字ｺｰﾄﾞ (SJIS) と違います: FILE"}},
+      {kUtf8, "<meta charset='utf-8'>%BODY%", {}},
+      {kShiftJis,
+       "<meta http-equiv=\"Content-Type\" content=\"text/html;charset=shift_jis\">%BODY%",
+       {}},
+      {kUtf8, "<meta name=\"viewport\"><p>charset=Shift_JIS</p>%BODY%", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.templateText);
+    const Converted converted =
+        ConvertUnder(c.codePage, "a", NotationKind::None, "", c.templateText);
+    EXPECT_EQ(converted.warnings, c.warnings);
+    EXPECT_EQ(converted.page,
+              c.templateText.substr(0, c.templateText.size() - 6) + "a<BR>\r\n\r\n");
+  }
 }
 
 }  // namespace

@@ -175,6 +175,7 @@ TEST_F(PreferencesTest, WritesAllFiveKeysInOrderThenTheNotationAndReadsThemBack)
   controls_.setBrowserTicked(false);
   controls_.setWqzFileName("/w/n.wqz");
   controls_.setNotation(NotationKind::Aozora);
+  controls_.setSourceEncoding("Shift_JIS");
   struct Case {
     std::optional<std::string> before;
     std::string after;
@@ -183,14 +184,16 @@ TEST_F(PreferencesTest, WritesAllFiveKeysInOrderThenTheNotationAndReadsThemBack)
       {std::nullopt,
        "[Status]\r\nModelFileDir=/m\r\nWqzFileDir=/w\r\n"
        "[Option]\r\nFinishAndReport=1\r\nFinishAndBrowser=0\r\nWqzFileName=/w/n.wqz\r\n"
-       "Notation=1\r\n"},
+       "Notation=1\r\nSourceEncoding=Shift_JIS\r\n"},
       {"[Option]\r\nNotation=0\r\nWqzFileName=old\r\n",
        "[Option]\r\nNotation=1\r\nWqzFileName=/w/n.wqz\r\nFinishAndReport=1\r\n"
-       "FinishAndBrowser=0\r\n[Status]\r\nModelFileDir=/m\r\nWqzFileDir=/w\r\n"},
+       "FinishAndBrowser=0\r\nSourceEncoding=Shift_JIS\r\n[Status]\r\nModelFileDir=/m\r\n"
+       "WqzFileDir=/w\r\n"},
       // The older ruby flag is read, never written again.
       {"[Option]\r\nAozoraRuby=1\r\n",
        "[Option]\r\nAozoraRuby=1\r\nFinishAndReport=1\r\nFinishAndBrowser=0\r\n"
-       "WqzFileName=/w/n.wqz\r\nNotation=1\r\n[Status]\r\nModelFileDir=/m\r\nWqzFileDir=/w\r\n"},
+       "WqzFileName=/w/n.wqz\r\nNotation=1\r\nSourceEncoding=Shift_JIS\r\n[Status]\r\n"
+       "ModelFileDir=/m\r\nWqzFileDir=/w\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before.value_or("(no file)"));
@@ -208,6 +211,23 @@ TEST_F(PreferencesTest, WritesAllFiveKeysInOrderThenTheNotationAndReadsThemBack)
     EXPECT_FALSE(readControls.browserTicked());
     EXPECT_EQ(readControls.wqzFileName(), "/w/n.wqz");
     EXPECT_EQ(readControls.notation(), NotationKind::Aozora);
+    EXPECT_EQ(readControls.sourceEncoding(), "Shift_JIS");
+  }
+}
+
+TEST_F(PreferencesTest, SourceEncodingReadsAsOneOfTheChoicesOrEmpty) {
+  const struct {
+    const char* stored;
+    std::string read;
+  } cases[] = {
+      {"", ""}, {"locale", "locale"}, {"GB18030", "GB18030"}, {"KOI8-R", ""}, {"utf-8", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    testing::WriteBytes(folder_.file("conv.ini"),
+                        std::string("[Option]\r\nSourceEncoding=") + c.stored + "\r\n");
+    controls_.setSourceEncoding("(unset)");
+    ReadPreferences(folder_.file("conv"), syntax_, paths_, controls_);
+    EXPECT_EQ(controls_.sourceEncoding(), c.read);
   }
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace folimor {
+
+// How sources are read, as the preferences keep it ("Option" "SourceEncoding"): empty finds each
+// source's set, "locale" takes the bytes as they are, and a set's name converts from that set.
+struct SourceEncodingChoice {
+  std::string_view caption;  // as the window lists it
+  std::string_view stored;
+};
+
+inline constexpr std::string_view kKeepLocaleBytes = "locale";
+
+inline constexpr std::array<SourceEncodingChoice, 7> kSourceEncodingChoices = {{
+    {"自動判別", ""},
+    {"ロケールのまま", kKeepLocaleBytes},
+    {"Shift_JIS", "Shift_JIS"},
+    {"UTF-8", "UTF-8"},
+    {"EUC-JP", "EUC-JP"},
+    {"GB18030", "GB18030"},
+    {"Big5", "Big5"},
+}};
+
+// The place of a stored value among the choices; 0 (自動判別) for one that is none of them.
+std::size_t SourceEncodingIndex(std::string_view stored);
+
+}  // namespace folimor
