@@ -27,6 +27,12 @@ bool FileContentCache::Version::operator==(const Version& other) const {
          changed == other.changed;
 }
 
+std::int64_t FileContentCache::SystemClockNow() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
 std::optional<FileIdentity> FileContentCache::Snapshot::file() const {
   if (!version_) return std::nullopt;
   return version_->file;
@@ -46,9 +52,7 @@ const std::string& FileContentCache::read(const Snapshot& found) {
   const std::string& path = found.path_;
   const std::optional<Version>& version = found.version_;
   if (version && cached_ && path == cachedPath_ && *cached_ == *version) return cachedBytes_;
-  const std::int64_t readStart = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                     std::chrono::system_clock::now().time_since_epoch())
-                                     .count();
+  const std::int64_t readStart = now_();
   cached_.reset();
   cachedPath_ = path;
   cachedBytes_ = InputFile(path).readAll();

@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/file_identity.h"
 
@@ -24,6 +26,13 @@ class FileContentCache {
   };
 
  public:
+  // Nanoseconds since 1970, now.
+  using Clock = std::function<std::int64_t()>;
+
+  FileContentCache() = default;
+  // A cache that tells the time of each read by `now`.
+  explicit FileContentCache(Clock now) : now_(std::move(now)) {}
+
   // What check() found at one path, for read() to take.
   class Snapshot {
    public:
@@ -47,6 +56,9 @@ class FileContentCache {
   const std::string& read(const Snapshot& found);
 
  private:
+  static std::int64_t SystemClockNow();
+
+  Clock now_ = SystemClockNow;
   std::string cachedPath_;
   std::optional<Version> cached_;  // the version of cachedBytes_, when it can be told apart
   std::string cachedBytes_;

@@ -17,10 +17,6 @@ namespace folimor {
 
 namespace {
 
-// Bounds on the extra disk space that files waiting to be put in place take up.
-constexpr std::size_t kMostWaitingFiles = 1000;
-constexpr std::uint64_t kMostWaitingBytes = 256u << 20;
-
 bool RefusesNewFiles(int posixErrno) {
   return posixErrno == EACCES || posixErrno == EPERM || posixErrno == EROFS;
 }

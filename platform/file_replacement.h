@@ -46,6 +46,11 @@ struct CommitResult : WriteResult {
 // start removes them should the run be killed.
 class ReplacementBatch {
  public:
+  // Bounds on the extra disk space that files waiting to be put in place take up: full() tells
+  // when either is reached.
+  static constexpr std::size_t kMostWaitingFiles = 1000;
+  static constexpr std::uint64_t kMostWaitingBytes = 256u << 20;
+
   ReplacementBatch() = default;
   // Removes the new files of anything not yet put in place.
   ~ReplacementBatch();

@@ -101,6 +101,7 @@ TEST_F(BatchRunTest, ErrorNamesTheSourceAsTheUserGaveIt) {
 // On a terminal the run shows one line that it rewrites and wipes before the report; the
 // tests above show that nothing of it reaches standard error when that is not a terminal.
 TEST_F(BatchRunTest, OnATerminalAProgressLineIsShownAndWipedBeforeTheReport) {
+  if (!testing::TerminalsAvailable()) GTEST_SKIP() << "no terminal can be had here (no /dev/pts)";
   const std::string terminal =
       RunProgramOnTerminal(programFolder_.file("folimor"), {page("ch01.txt"), page("ch02.txt")},
                            workFolder_.path(), runtimeFolder_.path());

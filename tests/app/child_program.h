@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pty.h>
 #include <sys/wait.h>
@@ -64,6 +65,14 @@ inline ProgramResult RunProgram(const std::string& program,
   result.out = process.readAllStandardOutput().toStdString();
   result.err = process.readAllStandardError().toStdString();
   return result;
+}
+
+// True when a program can be given a terminal here; a build container may have no /dev/pts.
+inline bool TerminalsAvailable() {
+  const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+  if (terminal < 0) return false;
+  close(terminal);
+  return true;
 }
 
 // Starts `program` as RunProgram does, but on a terminal of 80 columns that takes both its

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <new>
+#include <random>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -400,6 +402,38 @@ TEST_F(RunSessionTest, BadSettingsFileAtStartUpIsReported) {
     EXPECT_EQ(fresh.presenter.errorReports, std::vector<std::string>{"'abc' は数値ではありません"});
     EXPECT_FALSE(folder_.exists("ch01.html"));
   }
+}
+
+// Records the sources in the order the run takes them.
+struct ConversionOrder : NoRunProgress {
+  void converting(std::size_t, std::size_t, const std::string& source) override {
+    sources.push_back(source);
+  }
+  std::vector<std::string> sources;
+};
+
+TEST_F(RunSessionTest, AFoldersSourcesAreConvertedInTheReportsOrder) {
+  // Letter cases and numbers that byte order would sort otherwise, made in no order.
+  std::vector<std::string> names;
+  for (int number = 1; number <= 40; ++number) {
+    names.push_back((number % 2 == 0 ? "part" : "Part") + std::to_string(number) + ".txt");
+  }
+  std::shuffle(names.begin(), names.end(), std::mt19937(19));
+  for (const std::string& name : names) folder_.write("book/" + name, "A line\r\n");
+  WriteSettingsInUse(folder_);
+  startInteractive(program_);
+  ConversionOrder order;
+  program_.session.setProgress(order);
+
+  program_.session.dropRun({folder_.file("book")});
+
+  ASSERT_EQ(order.sources.size(), names.size());
+  std::vector<std::string> pages;
+  for (const std::string& source : order.sources) {
+    pages.push_back(source.substr(0, source.size() - 4) + ".html");
+  }
+  ASSERT_FALSE(program_.presenter.boxes.empty());
+  EXPECT_EQ(program_.presenter.boxes.back().text, ReportOf(pages));
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <functional>
@@ -11,6 +14,7 @@
 #include "settings/ini_file.h"
 #include "settings/preferences.h"
 #include "settings/settings_file.h"
+#include "tests/faults/as_user.h"
 #include "tests/faults/chapters.h"
 #include "tests/faults/small_disk.h"
 #include "tests/support/error_message.h"
@@ -111,6 +115,40 @@ TEST(SettingsWriteFaults, AFailedWriteLeavesTheOldFileWholeAndSaysSo) {
     }
   }
   if (!notRun.empty()) GTEST_SKIP() << "the rows on a small disk did not run: " << notRun;
+}
+
+// A settings file or preferences that the user may write but not read: the save cannot keep
+// what it does not write, so it either keeps the other keys or refuses, and never leaves a file
+// holding its own keys alone.  Root reads every file, so the saves run as nobody.
+TEST(SettingsWriteFaults, AFileTheUserCannotReadKeepsItsOtherKeys) {
+  if (geteuid() != 0) GTEST_SKIP() << "acting as another user needs root";
+  const passwd* nobody = getpwnam("nobody");
+  if (nobody == nullptr) GTEST_SKIP() << "there is no user nobody";
+  const ChildUser user{nobody->pw_uid, nobody->pw_gid};
+  const std::string otherKeys = "[Other]\r\nKept=1\r\n";
+  const struct {
+    const char* name;
+    std::string oldText;
+    std::function<void(const std::string&)> write;
+  } writers[] = {
+      {"settings file", kOldSettings + otherKeys, SaveManyRules},
+      {"preferences", kOldPreferences + otherKeys, WriteLongPreferences},
+  };
+  for (const auto& writer : writers) {
+    SCOPED_TRACE(writer.name);
+    const TempFolder folder;
+    const std::string path = folder.write("saved.ini", writer.oldText);
+    for (const std::string& owned : {folder.path(), path}) {
+      ASSERT_EQ(chown(owned.c_str(), user.uid, user.gid), 0);
+    }
+    ASSERT_EQ(chmod(path.c_str(), 0200), 0);
+
+    const bool saved = AsUser(user, [&] { return !ErrorMessage([&] { writer.write(path); }); });
+
+    const std::string kept = folder.read("saved.ini");
+    EXPECT_NE(kept.find(otherKeys), std::string::npos)
+        << (saved ? "saved" : "refused") << ", the file holds: " << kept;
+  }
 }
 
 }  // namespace

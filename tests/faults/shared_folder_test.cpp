@@ -15,6 +15,7 @@
 #include "platform/collation.h"
 #include "settings/preferences.h"
 #include "settings/settings_file.h"
+#include "tests/faults/as_user.h"
 #include "tests/faults/program_folder.h"
 #include "tests/faults/small_disk.h"
 #include "tests/support/error_message.h"
@@ -26,19 +27,6 @@ namespace folimor::testing {
 namespace {
 
 const CodePage kUtf8("UTF-8");
-
-// Does `work` in a child process that runs as `user`; true when it succeeded.
-bool AsUser(const ChildUser& user, const std::function<bool()>& work) {
-  const pid_t child = fork();
-  if (child == 0) {
-    const bool done =
-        setgroups(0, nullptr) == 0 && setgid(user.gid) == 0 && setuid(user.uid) == 0 && work();
-    _exit(done ? 0 : 1);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 // In a sticky folder open to everyone (/tmp, a class's shared folder), another user plants a
 // source and, where its page, a settings file or the preferences will be written, links to the

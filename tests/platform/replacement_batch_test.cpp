@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "platform/file_replacement.h"
 #include "tests/support/scoped_current_folder.h"
@@ -88,6 +91,32 @@ TEST_F(ReplacementBatchTest, KnowsItsTargetsUnderAnyNameThatLeadsToThem) {
   ASSERT_TRUE(batch.commit().ok());
   EXPECT_FALSE(batch.holds("book/page.html"));
   EXPECT_EQ(folder_.read("book/page.html"), "new");
+}
+
+TEST_F(ReplacementBatchTest, IsFullAtExactlyItsFileBoundAndAtItsByteBound) {
+  ReplacementBatch files;
+  for (std::size_t file = 1; file < ReplacementBatch::kMostWaitingFiles; ++file) {
+    ASSERT_TRUE(files.stage(folder_.file(std::to_string(file) + ".html"), Bytes("")).ok());
+  }
+  EXPECT_FALSE(files.full());
+  ASSERT_TRUE(files.stage(folder_.file("last.html"), Bytes("")).ok());
+  EXPECT_TRUE(files.full());
+
+  ReplacementBatch bytes;
+  const std::string piece(1 << 20, 'x');
+  ASSERT_TRUE(bytes
+                  .stage(folder_.file("large.html"),
+                         [&piece](ContentSink& sink) {
+                           for (std::uint64_t left = ReplacementBatch::kMostWaitingBytes - 1;
+                                left > 0; left -= std::min<std::uint64_t>(left, piece.size())) {
+                             sink.put(std::string_view(piece).substr(
+                                 0, std::min<std::uint64_t>(left, piece.size())));
+                           }
+                         })
+                  .ok());
+  EXPECT_FALSE(bytes.full());
+  ASSERT_TRUE(bytes.stage(folder_.file("one.html"), Bytes("x")).ok());
+  EXPECT_TRUE(bytes.full());
 }
 
 }  // namespace
