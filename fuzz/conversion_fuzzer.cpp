@@ -3,8 +3,8 @@
 // code page, which must then be valid in it; a source whose set cannot be named gives a warning.
 // Input: an options byte (bits 0-1 the code page: UTF-8, CP932, GBK; bit 2 an upper-case ".TXT";
 // bit 3 the extension ".htm"), then fields split at 0x1F: the source's base name, the template,
-// the source, the labels Body, PrevHTML, NextHTML and PageNumber, and up to twelve rules, each a
-// label field and a field of kind byte, line byte and text.
+// the source (in any set), the labels Body, PrevHTML, NextHTML and PageNumber, and up to twelve
+// rules, each a label field and a field of kind byte, line byte and text.
 
 #include <algorithm>
 #include <cstddef>
