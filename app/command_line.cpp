@@ -11,9 +11,11 @@ CommandLineRequest RequestOf(const std::vector<std::string>& arguments) {
   return CommandLineRequest::Work;
 }
 
-std::string HelpText(const std::string& preferencesFile) {
+std::string HelpText(const std::string& preferencesFile, const std::string& filesFolder) {
   const std::string preferences =
       preferencesFile.empty() ? std::string("folimor.ini beside the program") : preferencesFile;
+  const std::string settings =
+      filesFolder.empty() ? std::string("beside the program") : "in " + filesFolder;
   return std::string(kApplicationTitle) +
          ": turns a book kept as one text file per page (chapter01.txt, ...)\n"
          "into HTML pages linked to each other.\n"
@@ -32,7 +34,14 @@ std::string HelpText(const std::string& preferencesFile) {
          "Preferences (report, browser, settings file in use): " +
          preferences +
          "\n"
-         "The settings file in use at first is default.wqz beside the program.\n"
+         "The settings file in use at first is default.wqz " +
+         settings +
+         ".\n"
+         "Where the program's folder is shared (you cannot write it, or it holds the file\n"
+         "per-user-data, as a system-wide installation does), your folder\n"
+         "$XDG_CONFIG_HOME/folimor (~/.config/folimor) takes its place for these files and\n"
+         "for relative names; the starter default.wqz and template.html are copied there\n"
+         "at the first start and never overwritten.\n"
          "\n"
          "Exit status: 0 when the work finished (also when files were passed over);\n"
          "1 when an error ended it, when no page was made because the template is missing,\n"

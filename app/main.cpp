@@ -21,6 +21,7 @@
 #include "platform/error.h"
 #include "platform/path_syntax.h"
 #include "platform/program_location.h"
+#include "platform/program_stand_in.h"
 #include "platform/stop_signals.h"
 #include "settings/preferences.h"
 
@@ -48,10 +49,12 @@ int Answer(folimor::CommandLineRequest request, const folimor::CodePage& codePag
     std::cout << folimor::kApplicationTitle << '\n';
   } else {
     const std::string programPath = RunningProgramPath();
-    std::cout << folimor::HelpText(
-        programPath.empty()
-            ? std::string()
-            : folimor::PreferencesFileFor(programPath, folimor::PathSyntax::native(codePage)));
+    const folimor::PathSyntax syntax = folimor::PathSyntax::native(codePage);
+    const std::string standIn = folimor::StandInProgramPath(programPath);
+    std::cout << (programPath.empty()
+                      ? folimor::HelpText({}, {})
+                      : folimor::HelpText(folimor::PreferencesFileFor(standIn, syntax),
+                                          syntax.folderOf(standIn)));
   }
   std::cout.flush();
   return std::cout ? 0 : 1;

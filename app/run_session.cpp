@@ -17,6 +17,7 @@
 #include "platform/program_location.h"
 #include "platform/stop_signals.h"
 #include "settings/settings_file.h"
+#include "settings/starter_files.h"
 
 namespace folimor {
 
@@ -104,12 +105,16 @@ RunSession::StartOutcome RunSession::startUp(const std::string& programPath,
   const StartOutcome afterError =
       sources.empty() ? StartOutcome::ShowWindow : StartOutcome::BatchFailed;
 
-  programFolderMadeCurrent_ = CompletedWithoutError(
-      presenter_, [&] { ChangeCurrentFolder(std::string(syntax_.folderPart(programPath))); });
+  // Where the program's folder is shared, a folder of the user's stands in for it.
+  std::string standIn;
+  programFolderMadeCurrent_ = CompletedWithoutError(presenter_, [&] {
+    standIn = ReadiedStandInProgramPath(programPath, codePage_);
+    ChangeCurrentFolder(std::string(syntax_.folderPart(standIn)));
+  });
   if (!programFolderMadeCurrent_) return afterError;
 
   const bool settingsLoaded = CompletedWithoutError(presenter_, [&] {
-    ReadPreferences(programPath, syntax_, paths_, preferences_);
+    ReadPreferences(standIn, syntax_, paths_, preferences_);
     LoadSettingsFile(preferences_.wqzFileName(), editors_, codePage_);
   });
   if (!settingsLoaded) return afterError;

@@ -36,7 +36,8 @@ class RunSession {
     BatchStopped,   // a stop signal ended the batch work: the program ends with status 1
   };
 
-  // Start-up after the caption is set: makes the program's folder current, reads the
+  // Start-up after the caption is set: makes the program's folder current (or the folder of the
+  // user's that stands in for a shared one, readied with the starter files), reads the
   // preferences, loads the settings file in use, and in batch work converts every argument and
   // finishes the run.  An empty argument counts as none.
   StartOutcome startUp(const std::string& programPath, const std::vector<std::string>& arguments);

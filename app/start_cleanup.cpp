@@ -7,7 +7,7 @@
 #include "app/exception_message.h"
 #include "platform/ended_runs.h"
 #include "platform/io_error.h"
-#include "platform/state_folder.h"
+#include "platform/user_folders.h"
 
 namespace folimor {
 

@@ -12,7 +12,7 @@
 #include "platform/ascii_text.h"
 #include "platform/current_folder.h"
 #include "platform/io_error.h"
-#include "platform/state_folder.h"
+#include "platform/user_folders.h"
 
 namespace folimor {
 

@@ -22,7 +22,6 @@ constexpr const char* kNotationKey = "Notation";
 constexpr const char* kAozoraRubyKey = "AozoraRuby";  // read where "Notation" is absent
 
 constexpr const char* kPreferencesExtension = ".ini";
-constexpr const char* kDefaultSettingsFileName = "default.wqz";
 
 // The folder the defaults come from: the current one, or the program's own, which start-up makes
 // current, when the system cannot tell the current folder (it has been removed).

@@ -32,6 +32,9 @@ struct RememberedPaths {
   std::string WqzFileDir;    // where the settings-file dialogs open
 };
 
+// The settings file in use at first, in the program's folder.
+inline constexpr const char* kDefaultSettingsFileName = "default.wqz";
+
 // The program's path with its extension replaced by ".ini", or ".ini" added.
 std::string PreferencesFileFor(const std::string& programPath, const PathSyntax& syntax);
 

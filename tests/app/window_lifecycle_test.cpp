@@ -16,6 +16,8 @@
 #include "app/batch_work.h"
 #include "app/widgets/radio_group.h"
 #include "tests/app/window_fixture.h"
+#include "tests/support/environment_variables.h"
+#include "tests/support/temp_folder.h"
 
 namespace folimor {
 namespace {
@@ -129,6 +131,34 @@ TEST_F(WindowLifecycleTest, ClosingHidesTheWindowAndWritesThePreferencesAsTheySt
                                    "Notation=1",
                                    "SourceEncoding=locale",
                                }));
+}
+
+// In a shared program folder (here one that holds the marker file) the window reads and writes
+// the preferences in the user's configuration folder, and leaves the program's folder alone.
+TEST_F(WindowLifecycleTest,
+       ClosingWritesThePreferencesInTheUsersFolderWhereTheProgramFolderIsShared) {
+  const testing::TempFolder configuration;
+  testing::EnvironmentVariables variables({"XDG_CONFIG_HOME"});
+  variables.set("XDG_CONFIG_HOME", configuration.path());
+  folder_.write("per-user-data", "");
+  folder_.write("default.wqz", "[Pattern]\r\nBody=%TEXT%\r\n");
+  const std::string folder = configuration.file("folimor");
+  configuration.write("folimor/folimor.ini", "[Option]\r\nFinishAndBrowser=0\r\n");
+
+  start();
+  EXPECT_FALSE(control<QCheckBox>("cbBrowser")->isChecked());
+  EXPECT_EQ(control<QLineEdit>("edBody")->text(), "%TEXT%");
+  EXPECT_TRUE(window_->close());
+
+  EXPECT_TRUE(presenter_.errorReports.empty());
+  EXPECT_FALSE(folder_.exists("folimor.ini"));
+  const std::string written = configuration.read("folimor/folimor.ini");
+  for (const std::string& line :
+       std::vector<std::string>{"ModelFileDir=" + folder + "\r\n", "FinishAndBrowser=0\r\n",
+                                "WqzFileName=" + folder + "/default.wqz\r\n"}) {
+    EXPECT_NE(written.find(line), std::string::npos) << written;
+  }
+  EXPECT_EQ(configuration.read("folimor/default.wqz"), "[Pattern]\r\nBody=%TEXT%\r\n");
 }
 
 TEST_F(WindowLifecycleTest, ClosingWithAnUnwritablePreferencesFileReportsAndClosesAllTheSame) {

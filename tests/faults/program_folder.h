@@ -52,11 +52,12 @@ class ProgramFolder {
     return start(arguments, user, wrapper)->wait();
   }
 
-  // Lets `user` start the program from its folders; the runtime and state folders become
-  // theirs, as a login session's are.
+  // Lets `user` start the program from its folders; the program's folder, as in an installation
+  // of the user's own, and the runtime and state folders, as a login session's are, become
+  // theirs.
   void openTo(const ChildUser& user) const {
     for (const std::string& folder : {folder_.path(), work_.path()}) chmod(folder.c_str(), 0755);
-    for (const std::string& folder : {runtime_.path(), state_.path()}) {
+    for (const std::string& folder : {folder_.path(), runtime_.path(), state_.path()}) {
       if (chown(folder.c_str(), user.uid, user.gid) != 0) {
         throw std::runtime_error("cannot hand over " + folder);
       }
