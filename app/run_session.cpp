@@ -10,6 +10,7 @@
 #include "app/error_report.h"
 #include "app/exception_message.h"
 #include "app/passed_over.h"
+#include "conversion/contents_pages.h"
 #include "conversion/folder_sources.h"
 #include "conversion/text_converter.h"
 #include "platform/current_folder.h"
@@ -195,7 +196,15 @@ RunSession::RunEnd RunSession::convertAll(const std::vector<std::string>& paths,
   ConversionContext context{syntax_, lookup, notices, processedFiles_, pages};
   // A stop signal leaves from here: the pages not yet in place go with `pages`; those in place
   // stay.
-  const std::optional<RunFailure> failure = convertInputs(inputs, total, context);
+  std::optional<RunFailure> failure = convertInputs(inputs, total, context);
+  if (!failure && preferences_.contentsTicked()) {
+    failure = FailureIn<RunFailure>({}, [&] {
+      // The contents list the pages that exist once this run's are in place.
+      pages.putInPlace();
+      contentsPages_ = WriteContentsPages(CurrentConversionSettings(editors_, preferences_),
+                                          processedFiles_, collator_, context);
+    });
+  }
   // The pages before a failure stay, as they would have had each gone in place at once; a failure
   // to put one of them in place is the earlier fault and is the one reported, with the folder or
   // page it concerns.
@@ -256,6 +265,7 @@ void RunSession::FinishRun(const std::vector<std::string>& warnings) {
   if (processedFiles_.empty()) return;
   if (preferences_.browserTicked()) opener_.openPage(pagePathOf(processedFiles_.front()));
   processedFiles_.clear();
+  contentsPages_.clear();
 }
 
 void RunSession::showWarnings(const std::vector<std::string>& warnings) {
@@ -269,11 +279,12 @@ void RunSession::reportCreatedPages(const std::vector<std::string>& warnings) {
   std::stable_sort(
       processedFiles_.begin(), processedFiles_.end(),
       [this](const std::string& a, const std::string& b) { return collator_.compare(a, b) < 0; });
-  std::string report =
-      "以下 " + std::to_string(processedFiles_.size()) + " 個のﾌｧｲﾙを作成しました。";
+  std::string report = "以下 " + std::to_string(processedFiles_.size() + contentsPages_.size()) +
+                       " 個のﾌｧｲﾙを作成しました。";
   for (const std::string& source : processedFiles_) {
     report += "\r\n" + codePage_.toUtf8(pagePathOf(source));
   }
+  for (const std::string& page : contentsPages_) report += "\r\n" + codePage_.toUtf8(page);
   if (progress_->cancelled()) report += "\r\nｷｬﾝｾﾙしました。";
   for (const std::string& warning : warnings) report += "\r\n" + warning;
   KeptInFront inFront(presenter_);

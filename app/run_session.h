@@ -55,8 +55,9 @@ class RunSession {
   // stream must outlive the runs.
   void writeRunLinesOn(std::ostream& lines) { runLines_ = &lines; }
 
-  // The end of a run: the report, with the run's `warnings` at its end (or, with the report off,
-  // the warnings in one box), the browser, and the list emptied.
+  // The end of a run: the report, with the contents pages after the pages and the run's
+  // `warnings` at its end (or, with the report off, the warnings in one box), the browser, and the
+  // lists emptied.
   void FinishRun(const std::vector<std::string>& warnings);
 
   // Closing, once the window is hidden: writes the preferences (unless start-up never got to
@@ -104,6 +105,7 @@ class RunSession {
   std::ostream* runLines_ = nullptr;
   RememberedPaths paths_;
   std::vector<std::string> processedFiles_;
+  std::vector<std::string> contentsPages_;  // the contents pages the run wrote, after its pages
   bool programFolderMadeCurrent_ = false;
 };
 

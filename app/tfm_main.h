@@ -49,7 +49,8 @@ class TfmMain : public QWidget, public SettingsEditors, public PreferenceControl
   TPatternList& patternList() override { return patternList_; }
   const TPatternList& patternList() const override { return patternList_; }
 
-  // PreferenceControls: the two end-of-run options, the settings file in use and the notation.
+  // PreferenceControls: the two end-of-run options, the settings file in use, the notation and
+  // the contents pages.
   bool reportTicked() const override;
   void setReportTicked(bool ticked) override;
   bool browserTicked() const override;
@@ -60,6 +61,8 @@ class TfmMain : public QWidget, public SettingsEditors, public PreferenceControl
   void setNotation(NotationKind notation) override;
   std::string sourceEncoding() const override;
   void setSourceEncoding(const std::string& encoding) override;
+  bool contentsTicked() const override;
+  void setContentsTicked(bool ticked) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -139,6 +142,7 @@ class TfmMain : public QWidget, public SettingsEditors, public PreferenceControl
   QComboBox* coNotation = nullptr;
   QLabel* Label7 = nullptr;
   QComboBox* coEncoding = nullptr;
+  QCheckBox* cbContents = nullptr;
   Bevel* Bevel1 = nullptr;
   QLabel* Label1 = nullptr;
   QToolButton* SpeedButton1 = nullptr;

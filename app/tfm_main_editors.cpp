@@ -65,6 +65,10 @@ void TfmMain::setSourceEncoding(const std::string& encoding) {
   coEncoding->setCurrentIndex(static_cast<int>(SourceEncodingIndex(encoding)));
 }
 
+bool TfmMain::contentsTicked() const { return cbContents->isChecked(); }
+
+void TfmMain::setContentsTicked(bool ticked) { cbContents->setChecked(ticked); }
+
 std::string TfmMain::wqzFileName() const { return editorText(edWqzFileName); }
 
 void TfmMain::setWqzFileName(const std::string& path) { setEditorText(edWqzFileName, path); }

@@ -140,6 +140,8 @@ void TfmMain::createBehaviourPage() {
   for (const std::string& name : NotationNames()) {
     coNotation->addItem(QString::fromStdString(name));
   }
+  cbContents = Placed(new QCheckBox(QStringLiteral("目次ﾍﾟｰｼﾞ(index.html)を作る"), TabSheet2),
+                      "cbContents", {16, 116, 201, 17});
   Label7 = CreateLabel(TabSheet2, "Label7", {16, 144, 201, 12},
                        QStringLiteral("入力ﾌｧｲﾙの文字ｺｰﾄﾞ"), Qt::AlignLeft);
   coEncoding = Placed(new QComboBox(TabSheet2), "coEncoding", {16, 160, 201, 20});
@@ -207,6 +209,7 @@ void TfmMain::setKeyboardOrder() {
                                  cbReport,
                                  cbBrowser,
                                  coNotation,
+                                 cbContents,
                                  coEncoding,
                                  edBody,
                                  edPrev,

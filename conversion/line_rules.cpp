@@ -8,8 +8,10 @@ LineRules::LineRules(const TPatternList& rules) {
     const TPattern& rule = rules.PatternAt(index);
     if (rule.Kind == PatternKind::LineText) ruleForLine_[rule.Line] = index;
   }
-  for (std::size_t line = ruleForLine_.size() - 1; line > 0 && lastRuledLine_ == 0; --line) {
-    if (ruleForLine_[line] >= 0) lastRuledLine_ = line;
+  for (std::size_t line = 1; line < ruleForLine_.size(); ++line) {
+    if (ruleForLine_[line] < 0) continue;
+    if (firstRuledLine_ == 0) firstRuledLine_ = line;
+    lastRuledLine_ = line;
   }
 }
 

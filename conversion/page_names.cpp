@@ -50,6 +50,13 @@ std::string PageFileName(std::string_view prefix, std::int64_t number, std::size
 
 }  // namespace
 
+std::optional<NumberedName> NumberedNameOf(std::string_view baseName, const CodePage& codePage) {
+  const std::string_view digits = TrailingDigits(baseName, codePage);
+  const std::optional<std::int32_t> number = PageNumberOf(digits);
+  if (!number) return std::nullopt;
+  return NumberedName{baseName.substr(0, baseName.size() - digits.size()), *number};
+}
+
 TPageNames MakePageNames(const std::string& expandedPath, const PathSyntax& syntax) {
   const std::string_view baseName = PathSyntax::baseName(syntax.fileName(expandedPath));
   const std::string_view digits = TrailingDigits(baseName, syntax.codePage());

@@ -1,5 +1,9 @@
 #include "conversion/source_encoding.h"
 
+#include <utility>
+
+#include "platform/source_text.h"
+
 namespace folimor {
 
 std::size_t SourceEncodingIndex(std::string_view stored) {
@@ -7,6 +11,16 @@ std::size_t SourceEncodingIndex(std::string_view stored) {
     if (kSourceEncodingChoices[index].stored == stored) return index;
   }
   return 0;
+}
+
+SourceLines SourceLinesAs(const InputFile& file, const std::string& encoding,
+                          const CodePage& codePage, bool& undetected) {
+  undetected = false;
+  if (encoding == kKeepLocaleBytes) return SourceLines(file);
+  SourceText text = encoding.empty() ? ReadSourceText(file, codePage)
+                                     : ReadSourceTextIn(file, encoding, codePage);
+  undetected = text.undetected;
+  return text.whole ? SourceLines(std::move(*text.whole)) : SourceLines(file);
 }
 
 }  // namespace folimor

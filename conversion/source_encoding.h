@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "conversion/source_lines.h"
+#include "platform/code_page.h"
+#include "platform/input_file.h"
+
 namespace folimor {
 
 // How sources are read, as the preferences keep it ("Option" "SourceEncoding"): empty finds each
@@ -27,5 +31,11 @@ inline constexpr std::array<SourceEncodingChoice, 7> kSourceEncodingChoices = {{
 
 // The place of a stored value among the choices; 0 (自動判別) for one that is none of them.
 std::size_t SourceEncodingIndex(std::string_view stored);
+
+// The lines of `file` in the code page, read as `encoding` says: its own bytes, or its text
+// converted from its set.  `undetected` is set when no set could be named, and its bytes are used
+// all the same.  Throws IoError.
+SourceLines SourceLinesAs(const InputFile& file, const std::string& encoding,
+                          const CodePage& codePage, bool& undetected);
 
 }  // namespace folimor

@@ -13,6 +13,7 @@
 #include "conversion/source_encoding.h"
 #include "conversion/source_lines.h"
 #include "conversion/template_charset.h"
+#include "conversion/template_page.h"
 #include "platform/ascii_text.h"
 #include "platform/charset_conversion.h"
 #include "platform/error.h"
@@ -28,29 +29,19 @@ bool HasTextExtension(const std::string& path, const PathSyntax& paths) {
   return EqualIgnoringAsciiCase(PathSyntax::extension(paths.fileName(path)), ".txt");
 }
 
-const std::string& ReadTemplate(const FileContentCache::Snapshot& modelFile,
-                                ConversionContext& context) {
-  try {
-    return context.modelFile.read(modelFile);
-  } catch (const IoError&) {
-    throw Error("ファイル " + context.paths.codePage().toUtf8(modelFile.path()) + " は開けません");
-  }
-}
-
 // The lines of the source in the code page, read as `encoding` says (see TConversionSettings):
 // its own bytes, or its text converted from its set.  Where no set can be named, its bytes are
 // used all the same, with a warning.
 SourceLines SourceLinesInCodePage(const InputFile& sourceFile, const std::string& source,
                                   const std::string& encoding, ConversionContext& context) {
-  if (encoding == kKeepLocaleBytes) return SourceLines(sourceFile);
   const CodePage& codePage = context.paths.codePage();
-  SourceText text = encoding.empty() ? ReadSourceText(sourceFile, codePage)
-                                     : ReadSourceTextIn(sourceFile, encoding, codePage);
-  if (text.undetected) {
+  bool undetected = false;
+  SourceLines lines = SourceLinesAs(sourceFile, encoding, codePage, undetected);
+  if (undetected) {
     context.notices.runWarning("文字ｺｰﾄﾞを判別できないため、そのまま使います: " +
                                codePage.toUtf8(source));
   }
-  return text.whole ? SourceLines(std::move(*text.whole)) : SourceLines(sourceFile);
+  return lines;
 }
 
 // A template that declares a charset other than the code page makes pages that contradict their
@@ -94,13 +85,6 @@ PageBody::TakenLines FillLineRules(SourceLines& lines, const TPatternList& rules
     taken.set(number);
   }
   return taken;
-}
-
-void FillFixedTextRules(const TPatternList& rules, PageText& page) {
-  for (int index = 0; index < rules.Count(); ++index) {
-    const TPattern& rule = rules.PatternAt(index);
-    if (rule.Kind == PatternKind::FixedText) page.replaceLabel(rules.LabelAt(index), rule.Text);
-  }
 }
 
 }  // namespace

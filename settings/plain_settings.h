@@ -36,6 +36,8 @@ class PlainPreferenceControls : public PreferenceControls {
   void setNotation(NotationKind notation) override { notation_ = notation; }
   std::string sourceEncoding() const override { return sourceEncoding_; }
   void setSourceEncoding(const std::string& encoding) override { sourceEncoding_ = encoding; }
+  bool contentsTicked() const override { return contents_; }
+  void setContentsTicked(bool ticked) override { contents_ = ticked; }
 
  private:
   bool report_ = false;
@@ -43,6 +45,7 @@ class PlainPreferenceControls : public PreferenceControls {
   std::string wqzFileName_;
   NotationKind notation_ = NotationKind::None;
   std::string sourceEncoding_;
+  bool contents_ = false;
 };
 
 }  // namespace folimor

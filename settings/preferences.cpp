@@ -19,6 +19,7 @@ constexpr const char* kFinishAndBrowserKey = "FinishAndBrowser";
 constexpr const char* kWqzFileNameKey = "WqzFileName";
 constexpr const char* kSourceEncodingKey = "SourceEncoding";
 constexpr const char* kNotationKey = "Notation";
+constexpr const char* kMakeContentsKey = "MakeContents";
 constexpr const char* kAozoraRubyKey = "AozoraRuby";  // read where "Notation" is absent
 
 constexpr const char* kPreferencesExtension = ".ini";
@@ -73,6 +74,7 @@ void ReadPreferences(const std::string& programPath, const PathSyntax& syntax,
   const std::string_view encoding = document.value(kOptionSection, kSourceEncodingKey).value_or("");
   controls.setSourceEncoding(
       std::string(kSourceEncodingChoices[SourceEncodingIndex(encoding)].stored));
+  controls.setContentsTicked(flag(kMakeContentsKey, false));
 }
 
 void WritePreferences(const RememberedPaths& paths, const PreferenceControls& controls,
@@ -85,7 +87,8 @@ void WritePreferences(const RememberedPaths& paths, const PreferenceControls& co
        {kOptionSection, kFinishAndBrowserKey, WriteIniFlag(controls.browserTicked())},
        {kOptionSection, kWqzFileNameKey, controls.wqzFileName()},
        {kOptionSection, kNotationKey, std::to_string(static_cast<int>(controls.notation()))},
-       {kOptionSection, kSourceEncodingKey, controls.sourceEncoding()}},
+       {kOptionSection, kSourceEncodingKey, controls.sourceEncoding()},
+       {kOptionSection, kMakeContentsKey, WriteIniFlag(controls.contentsTicked())}},
       codePage);
 }
 

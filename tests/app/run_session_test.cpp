@@ -8,11 +8,13 @@
 #include <new>
 #include <random>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "conversion/contents_pages.h"
 #include "platform/current_folder.h"
 #include "platform/io_error.h"
 #include "platform/program_location.h"
@@ -220,6 +222,110 @@ TEST_F(RunSessionTest, NotationFromThePreferencesServesBatchAndDropAlike) {
     EXPECT_TRUE(fresh.presenter.errorReports.empty());
     EXPECT_EQ(folder_.read("ch01.html"), c.page);
   }
+}
+
+// With the option on, a run that made pages ends with its folder's contents page, listed last in
+// the report; the browser still opens the first page.  Off, nothing more is written.
+TEST_F(RunSessionTest, ContentsPageEndsARunThatMadePagesInBatchAndDropAlike) {
+  const std::string contents = std::string(kContentsMarker) +
+                               "\r\n<html><a href=\"ch01.html\">ch01.html</a><BR>\r\n"
+                               "<a href=\"ch02.html\">ch02.html</a><BR>\r\n</html>\r\n";
+  const struct {
+    const char* preferences;
+    bool batch;
+    bool madeContents;
+  } cases[] = {
+      {"[Option]\r\nMakeContents=1\r\n", true, true},
+      {"[Option]\r\nMakeContents=1\r\n", false, true},
+      {"", true, false},
+      {"[Option]\r\nMakeContents=0\r\n", false, false},
+  };
+  WriteSettingsInUse(folder_);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.preferences << (c.batch ? "batch" : "drop"));
+    folder_.write("folimor.ini", c.preferences);
+    std::filesystem::remove(folder_.file("index.html"));
+    const std::vector<std::string> run = sources({"ch02.txt", "ch01.txt"});
+    Program fresh(codePage_, collator_);
+    if (c.batch) {
+      EXPECT_EQ(fresh.session.startUp(programPath(), run), Outcome::BatchFinished);
+    } else {
+      startInteractive(fresh);
+      fresh.session.dropRun(run);
+    }
+
+    std::vector<std::string> listed = {"ch01.html", "ch02.html"};
+    if (c.madeContents) listed.push_back("index.html");
+    ASSERT_EQ(fresh.presenter.boxes.size(), 1u);
+    EXPECT_EQ(fresh.presenter.boxes[0].text, ReportOf(folder_.files(listed)));
+    EXPECT_EQ(fresh.opener.opened, folder_.files({"ch01.html"}));
+    EXPECT_EQ(folder_.exists("index.html"), c.madeContents);
+    if (c.madeContents) {
+      EXPECT_EQ(folder_.read("index.html"), contents);
+    }
+  }
+}
+
+// The author's own index.html stays, with one warning line: on the run's lines in headless work,
+// else at the end of the report, or in one warning box when the report is off.
+TEST_F(RunSessionTest, AHandWrittenContentsPageIsKeptWithAWarning) {
+  const struct {
+    const char* what;
+    bool headless;
+    bool report;
+  } cases[] = {
+      {"headless batch", true, true},
+      {"window, report on", false, true},
+      {"window, report off", false, false},
+  };
+  WriteSettingsInUse(folder_);
+  folder_.write("folimor.ini", "[Option]\r\nMakeContents=1\r\n");
+  folder_.write("index.html", "<html>my own list</html>");
+  const std::string warning =
+      "手書きの index.html があるため目次を作りません: " + folder_.file("index.html");
+  const std::string report = ReportOf(folder_.files({"ch01.html"}));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Program fresh(codePage_, collator_);
+    std::ostringstream runLines;
+    if (c.headless) {
+      fresh.session.writeRunLinesOn(runLines);
+      EXPECT_EQ(fresh.session.startUp(programPath(), sources({"ch01.txt"})),
+                Outcome::BatchFinished);
+    } else {
+      startInteractive(fresh);
+      fresh.preferences.setReportTicked(c.report);
+      fresh.session.dropRun(sources({"ch01.txt"}));
+    }
+
+    EXPECT_EQ(folder_.read("index.html"), "<html>my own list</html>");
+    EXPECT_EQ(runLines.str(), c.headless ? warning + "\n" : "");
+    std::vector<std::string> boxes;
+    for (const auto& box : fresh.presenter.boxes) boxes.push_back(box.text);
+    if (c.headless) {
+      EXPECT_EQ(boxes, std::vector<std::string>{report});
+    } else if (c.report) {
+      EXPECT_EQ(boxes, std::vector<std::string>{report + "\r\n" + warning});
+    } else {
+      EXPECT_EQ(boxes, std::vector<std::string>{warning});
+      EXPECT_EQ(fresh.presenter.boxes[0].kind, MessageKind::Warning);
+    }
+  }
+}
+
+// An error ends the run before its end: the contents page stays as the run before left it.
+TEST_F(RunSessionTest, AnErrorMidRunLeavesThePreviousContentsPage) {
+  WriteSettingsInUse(folder_);
+  folder_.write("folimor.ini", "[Option]\r\nMakeContents=1\r\n");
+  const std::string previous = std::string(kContentsMarker) + "\r\nthe previous list\r\n";
+  folder_.write("index.html", previous);
+  startInteractive(program_);
+
+  program_.session.dropRun(sources({"ch01.txt", "nonumber.txt", "ch03.txt"}));
+
+  EXPECT_EQ(program_.presenter.errorReports.size(), 1u);
+  EXPECT_TRUE(folder_.exists("ch01.html"));
+  EXPECT_EQ(folder_.read("index.html"), previous);
 }
 
 TEST_F(RunSessionTest, MissingTemplateWarnsForEachFileAndFinishesNothing) {

@@ -74,8 +74,9 @@ TEST_F(WindowKeyboardTest, TabReachesOnlyTheSelectedRuleKind) {
 TEST_F(WindowKeyboardTest, TabOnTheBehaviourPageGoesThroughItsControlsRowByRow) {
   control<QTabWidget>("PageControl1")->setCurrentIndex(0);
   focus("btSave");
-  EXPECT_EQ(walk(7), (std::vector<std::string>{"PageControl1", "cbReport", "cbBrowser",
-                                               "coNotation", "coEncoding", "btLoad", "btSave"}));
+  EXPECT_EQ(walk(8),
+            (std::vector<std::string>{"PageControl1", "cbReport", "cbBrowser", "coNotation",
+                                      "cbContents", "coEncoding", "btLoad", "btSave"}));
 }
 
 TEST_F(WindowKeyboardTest, SpinnerStepsWithTheArrowKeysAndStopsAtBothEnds) {

@@ -55,6 +55,7 @@ TEST_F(WindowLayoutTest, EveryControlStandsInItsPlaceWithItsTextAndHint) {
       {"cbBrowser", "TabSheet2", {16, 64, 153, 17}, "処理終了後ﾌﾞﾗｳｻﾞで開く", ""},
       {"Label6", "TabSheet2", {16, 92, 72, 12}, "ﾃｷｽﾄの記法", "", false, Fit::LeftAligned},
       {"coNotation", "TabSheet2", {96, 88, 121, 20}, "", ""},
+      {"cbContents", "TabSheet2", {16, 116, 201, 17}, "目次ﾍﾟｰｼﾞ(index.html)を作る", ""},
       {"Label7",
        "TabSheet2",
        {16, 144, 201, 12},

@@ -58,7 +58,7 @@ TEST_F(WindowLifecycleTest, StartUpShowsTheWindowWithThePreferencesAndTheSetting
                                    "\r\n[Option]\r\nFinishAndReport=0\r\nFinishAndBrowser=1\r\n"
                                    "WqzFileName=" +
                                    folder_.file("book.wqz") +
-                                   "\r\nNotation=1\r\nSourceEncoding=EUC-JP\r\n");
+                                   "\r\nNotation=1\r\nSourceEncoding=EUC-JP\r\nMakeContents=1\r\n");
   folder_.write("book.wqz", "[Pattern]\r\nModelFile=" + folder_.file("page.html") +
                                 "\r\nBody=%BODY%\r\nPrevHTML=%PREV%\r\nNextHTML=%NEXT%\r\n"
                                 "PageNumber=%PAGE%\r\n[PatternList]\r\nName=%TITLE%,%AUTHOR%\r\n"
@@ -75,6 +75,7 @@ TEST_F(WindowLifecycleTest, StartUpShowsTheWindowWithThePreferencesAndTheSetting
   EXPECT_TRUE(control<QCheckBox>("cbBrowser")->isChecked());
   EXPECT_EQ(control<QComboBox>("coNotation")->currentText(), QStringLiteral("青空文庫"));
   EXPECT_EQ(control<QComboBox>("coEncoding")->currentText(), QStringLiteral("EUC-JP"));
+  EXPECT_TRUE(control<QCheckBox>("cbContents")->isChecked());
   EXPECT_EQ(text("edWqzFileName"), path("book.wqz"));
   EXPECT_EQ(text("edFormatFile"), path("page.html"));
   EXPECT_EQ(text("edBody"), "%BODY%");
@@ -119,6 +120,9 @@ TEST_F(WindowLifecycleTest, ClosingHidesTheWindowAndWritesThePreferencesAsTheySt
   // The character-set choice starts at 自動判別 too.
   EXPECT_EQ(control<QComboBox>("coEncoding")->currentIndex(), 0);
   control<QComboBox>("coEncoding")->setCurrentIndex(1);
+  // Off until the user ticks it.
+  EXPECT_FALSE(control<QCheckBox>("cbContents")->isChecked());
+  control<QCheckBox>("cbContents")->setChecked(true);
   EXPECT_TRUE(window_->close());
   EXPECT_FALSE(window_->isVisible());
   EXPECT_TRUE(presenter_.errorReports.empty());
@@ -130,6 +134,7 @@ TEST_F(WindowLifecycleTest, ClosingHidesTheWindowAndWritesThePreferencesAsTheySt
                                    "WqzFileName=" + folder_.file("default.wqz"),
                                    "Notation=1",
                                    "SourceEncoding=locale",
+                                   "MakeContents=1",
                                }));
 }
 

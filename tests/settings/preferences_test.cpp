@@ -61,6 +61,7 @@ TEST_F(PreferencesTest, ThePreferencesFileIsTheProgramPathWithIni) {
 TEST_F(PreferencesTest, WithoutAFileTheDefaultsComeFromTheCurrentFolder) {
   const std::string current = std::filesystem::canonical(folder_.path());
   const ScopedCurrentFolder inFolder(folder_.path());
+  controls_.setContentsTicked(true);
   ReadPreferences(folder_.file("conv"), syntax_, paths_, controls_);
   EXPECT_EQ(paths_.IniFileName, folder_.file("conv.ini"));
   EXPECT_EQ(paths_.ModelFileDir, current);
@@ -69,6 +70,7 @@ TEST_F(PreferencesTest, WithoutAFileTheDefaultsComeFromTheCurrentFolder) {
   EXPECT_TRUE(controls_.browserTicked());
   EXPECT_EQ(controls_.wqzFileName(), current + "/default.wqz");
   EXPECT_EQ(controls_.notation(), NotationKind::None);
+  EXPECT_FALSE(controls_.contentsTicked());
   EXPECT_FALSE(std::filesystem::exists(paths_.IniFileName));
 }
 
@@ -169,13 +171,14 @@ TEST_F(PreferencesTest, PresentTextsAreTakenExactlyEvenWhenEmpty) {
   EXPECT_EQ(controls_.wqzFileName(), "");
 }
 
-TEST_F(PreferencesTest, WritesAllFiveKeysInOrderThenTheNotationAndReadsThemBack) {
+TEST_F(PreferencesTest, WritesAllFiveKeysInOrderThenNotationAndContentsAndReadsThemBack) {
   paths_ = {folder_.file("conv.ini"), "/m", "/w"};
   controls_.setReportTicked(true);
   controls_.setBrowserTicked(false);
   controls_.setWqzFileName("/w/n.wqz");
   controls_.setNotation(NotationKind::Aozora);
   controls_.setSourceEncoding("Shift_JIS");
+  controls_.setContentsTicked(true);
   struct Case {
     std::optional<std::string> before;
     std::string after;
@@ -184,16 +187,16 @@ TEST_F(PreferencesTest, WritesAllFiveKeysInOrderThenTheNotationAndReadsThemBack)
       {std::nullopt,
        "[Status]\r\nModelFileDir=/m\r\nWqzFileDir=/w\r\n"
        "[Option]\r\nFinishAndReport=1\r\nFinishAndBrowser=0\r\nWqzFileName=/w/n.wqz\r\n"
-       "Notation=1\r\nSourceEncoding=Shift_JIS\r\n"},
-      {"[Option]\r\nNotation=0\r\nWqzFileName=old\r\n",
-       "[Option]\r\nNotation=1\r\nWqzFileName=/w/n.wqz\r\nFinishAndReport=1\r\n"
+       "Notation=1\r\nSourceEncoding=Shift_JIS\r\nMakeContents=1\r\n"},
+      {"[Option]\r\nNotation=0\r\nWqzFileName=old\r\nMakeContents=0\r\n",
+       "[Option]\r\nNotation=1\r\nWqzFileName=/w/n.wqz\r\nMakeContents=1\r\nFinishAndReport=1\r\n"
        "FinishAndBrowser=0\r\nSourceEncoding=Shift_JIS\r\n[Status]\r\nModelFileDir=/m\r\n"
        "WqzFileDir=/w\r\n"},
       // The older ruby flag is read, never written again.
       {"[Option]\r\nAozoraRuby=1\r\n",
        "[Option]\r\nAozoraRuby=1\r\nFinishAndReport=1\r\nFinishAndBrowser=0\r\n"
-       "WqzFileName=/w/n.wqz\r\nNotation=1\r\nSourceEncoding=Shift_JIS\r\n[Status]\r\n"
-       "ModelFileDir=/m\r\nWqzFileDir=/w\r\n"},
+       "WqzFileName=/w/n.wqz\r\nNotation=1\r\nSourceEncoding=Shift_JIS\r\nMakeContents=1\r\n"
+       "[Status]\r\nModelFileDir=/m\r\nWqzFileDir=/w\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before.value_or("(no file)"));
@@ -211,6 +214,7 @@ TEST_F(PreferencesTest, WritesAllFiveKeysInOrderThenTheNotationAndReadsThemBack)
     EXPECT_FALSE(readControls.browserTicked());
     EXPECT_EQ(readControls.wqzFileName(), "/w/n.wqz");
     EXPECT_EQ(readControls.notation(), NotationKind::Aozora);
+    EXPECT_TRUE(readControls.contentsTicked());
     EXPECT_EQ(readControls.sourceEncoding(), "Shift_JIS");
   }
 }
