@@ -12,21 +12,15 @@ constexpr std::size_t kNpos = std::string_view::npos;
 
 AozoraMarks MakeMarks(const CodePage& codePage) {
   AozoraMarks marks;
-  const std::pair<std::string*, std::string_view> texts[] = {
-      {&marks.bar, "｜"},
-      {&marks.readingOpen, "《"},
-      {&marks.readingClose, "》"},
-      {&marks.noteOpen, "［＃"},
-      {&marks.noteClose, "］"},
-      {&marks.bracketOpen, "［"},
-      {&marks.characterNote, "※［＃"},
-  };
-  for (const auto& [mark, utf8] : texts) {
-    std::optional<std::string> bytes = EncodedText(codePage, utf8);
-    if (!bytes) return marks;
-    *mark = std::move(*bytes);
-  }
-  marks.complete = true;
+  marks.complete = EncodeMarks(codePage, {
+                                             {&marks.bar, "｜"},
+                                             {&marks.readingOpen, "《"},
+                                             {&marks.readingClose, "》"},
+                                             {&marks.noteOpen, "［＃"},
+                                             {&marks.noteClose, "］"},
+                                             {&marks.bracketOpen, "［"},
+                                             {&marks.characterNote, "※［＃"},
+                                         });
   return marks;
 }
 
@@ -44,13 +38,7 @@ std::string Comment(std::string_view note) {
 }  // namespace
 
 const AozoraMarks& AozoraMarks::of(const CodePage& codePage) {
-  thread_local std::optional<std::string> charset;
-  thread_local AozoraMarks marks;
-  if (charset != codePage.charset()) {
-    marks = MakeMarks(codePage);
-    charset = codePage.charset();
-  }
-  return marks;
+  return MarksOf(codePage, &MakeMarks);
 }
 
 AozoraReader::AozoraReader(const CodePage& codePage)

@@ -12,15 +12,10 @@ struct RubyMarks {
   bool complete = false;
 };
 
-const RubyMarks& RubyMarksOf(const CodePage& codePage) {
-  thread_local std::optional<std::string> charset;
-  thread_local RubyMarks marks;
-  if (charset != codePage.charset()) {
-    const std::optional<std::string> start = EncodedText(codePage, "<rp>（</rp><rt>");
-    const std::optional<std::string> close = EncodedText(codePage, "</rt><rp>）</rp></ruby>");
-    marks = {start.value_or(""), close.value_or(""), start && close};
-    charset = codePage.charset();
-  }
+RubyMarks MakeRubyMarks(const CodePage& codePage) {
+  RubyMarks marks;
+  marks.complete = EncodeMarks(codePage, {{&marks.readingStart, "<rp>（</rp><rt>"},
+                                          {&marks.close, "</rt><rp>）</rp></ruby>"}});
   return marks;
 }
 
@@ -35,9 +30,19 @@ std::optional<std::string> EncodedText(const CodePage& codePage, std::string_vie
   return bytes;
 }
 
+bool EncodeMarks(const CodePage& codePage,
+                 std::initializer_list<std::pair<std::string*, std::string_view>> texts) {
+  for (const auto& [mark, utf8] : texts) {
+    std::optional<std::string> bytes = EncodedText(codePage, utf8);
+    if (!bytes) return false;
+    *mark = std::move(*bytes);
+  }
+  return true;
+}
+
 bool PutRuby(MarkedLine& line, std::size_t first, std::size_t baseFrom, std::string_view reading,
              bool plain, const CodePage& codePage) {
-  const RubyMarks& marks = RubyMarksOf(codePage);
+  const RubyMarks& marks = MarksOf(codePage, &MakeRubyMarks);
   if (!marks.complete) return false;
   const std::size_t end = line.size();
   std::string markup;

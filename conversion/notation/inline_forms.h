@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "conversion/notation/marked_line.h"
 #include "platform/code_page.h"
@@ -17,6 +19,23 @@ inline constexpr std::string_view kSpanClose = "</span>";
 
 // `utf8` in the code page's bytes; nothing when the set cannot hold all of it.
 std::optional<std::string> EncodedText(const CodePage& codePage, std::string_view utf8);
+
+// Puts each text, given in UTF-8, into its string in the code page's bytes.  False as soon as
+// the set cannot hold one of them.
+bool EncodeMarks(const CodePage& codePage,
+                 std::initializer_list<std::pair<std::string*, std::string_view>> texts);
+
+// The marks that `make` gives for `codePage`, made again only when the code page changes.
+template <typename Marks>
+const Marks& MarksOf(const CodePage& codePage, Marks (*make)(const CodePage&)) {
+  thread_local std::optional<std::string> charset;
+  thread_local Marks marks;
+  if (charset != codePage.charset()) {
+    marks = make(codePage);
+    charset = codePage.charset();
+  }
+  return marks;
+}
 
 // Makes the units from `first` to the line's end one ruby: the units from `baseFrom` on are its
 // base (those before it, a bar, go), `reading` its reading (markup).  In plain text the base

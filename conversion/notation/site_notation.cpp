@@ -35,32 +35,16 @@ struct SiteMarks {
 
 SiteMarks MakeMarks(const CodePage& codePage) {
   SiteMarks marks;
-  const std::pair<std::string*, std::string_view> texts[] = {
-      {&marks.bar, "｜"},
-      {&marks.readingOpen, "《"},
-      {&marks.readingClose, "》"},
-      {&marks.emphasisOpen, "《《"},
-      {&marks.emphasisClose, "》》"},
-      {&marks.fullParenOpen, "（"},
-      {&marks.fullParenClose, "）"},
-      {&marks.repeatMark, "々"},
-  };
-  for (const auto& [mark, utf8] : texts) {
-    std::optional<std::string> bytes = EncodedText(codePage, utf8);
-    if (!bytes) return marks;
-    *mark = std::move(*bytes);
-  }
-  marks.complete = true;
-  return marks;
-}
-
-const SiteMarks& MarksOf(const CodePage& codePage) {
-  thread_local std::optional<std::string> charset;
-  thread_local SiteMarks marks;
-  if (charset != codePage.charset()) {
-    marks = MakeMarks(codePage);
-    charset = codePage.charset();
-  }
+  marks.complete = EncodeMarks(codePage, {
+                                             {&marks.bar, "｜"},
+                                             {&marks.readingOpen, "《"},
+                                             {&marks.readingClose, "》"},
+                                             {&marks.emphasisOpen, "《《"},
+                                             {&marks.emphasisClose, "》》"},
+                                             {&marks.fullParenOpen, "（"},
+                                             {&marks.fullParenClose, "）"},
+                                             {&marks.repeatMark, "々"},
+                                         });
   return marks;
 }
 
@@ -69,7 +53,7 @@ bool IsKana(UChar32 c) { return (c >= 0x3041 && c <= 0x309F) || (c >= 0x30A0 && 
 class SiteNotation : public TextNotation {
  public:
   SiteNotation(const SiteRules& rules, const CodePage& codePage)
-      : rules_(rules), codePage_(codePage), marks_(MarksOf(codePage)) {}
+      : rules_(rules), codePage_(codePage), marks_(MarksOf(codePage, &MakeMarks)) {}
 
   void appendBodyLine(std::string& out, std::string_view line) override {
     if (!marks_.complete || plainLine(line)) {
