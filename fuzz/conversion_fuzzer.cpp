@@ -62,6 +62,23 @@ SourceAsRead ReadAsTheConversionDoes(const std::string& path, std::string_view s
   return asRead;
 }
 
+// The run's warnings without the template's, which is checked in full by the unit tests: here only
+// that it comes first, names the template, and comes from a template that names a charset.
+std::vector<std::string> WithoutTemplateWarning(std::vector<std::string> warnings,
+                                                std::string_view templateText,
+                                                const std::string& templatePath) {
+  const std::string opening = "雛形ﾌｧｲﾙの charset (";
+  if (warnings.empty() || !warnings.front().starts_with(opening)) return warnings;
+  std::string lowerTemplate(templateText);
+  std::transform(lowerTemplate.begin(), lowerTemplate.end(), lowerTemplate.begin(),
+                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
+  Require(lowerTemplate.find("charset") != std::string::npos,
+          "a charset warning for a template that names none");
+  Require(warnings.front().ends_with(": " + templatePath), "the charset warning's template");
+  warnings.erase(warnings.begin());
+  return warnings;
+}
+
 // A file name of the source folder: no "/" and no NUL, not too long.
 std::string SafeFileName(std::string_view name) {
   std::string safe(name.substr(0, kMaxNameLength));
@@ -150,7 +167,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(!converted && error.empty() && processed.empty(), extension + " not passed over");
     Require(notices.warnings.empty(), "a warning for a source passed over");
   } else {
-    Require(notices.warnings == asRead.warnings, "warnings");
+    Require(WithoutTemplateWarning(notices.warnings, templateText, templatePath) == asRead.warnings,
+            "warnings");
     Require(processed == std::vector<std::string>{sourcePath}, "processed files");
     if (names.number) {
       Require(converted, "not converted: " + error);
