@@ -3,17 +3,18 @@
 # folders.  Sourced by bench/run.sh.  Text is written in the code page of the user's locale, lines
 # end in CR LF.
 
-# The locale's character set as iconv names it; the C locale counts as UTF-8, as in folimor.
+# The locale's character set as iconv names it, or BOOK_CHARSET when set; the C locale counts as
+# UTF-8, as in folimor.
 bench_charset() {
   local charset
-  charset=$(locale charmap 2>/dev/null || echo UTF-8)
+  charset=${BOOK_CHARSET:-$(locale charmap 2>/dev/null || echo UTF-8)}
   case "$charset" in
     ANSI_X3.4-1968 | "") echo UTF-8 ;;
     *) echo "$charset" ;;
   esac
 }
 
-# Reads UTF-8 on standard input and writes it in the locale's character set.
+# Reads UTF-8 on standard input and writes it in the book's character set.
 to_code_page() {
   local charset
   charset=$(bench_charset)

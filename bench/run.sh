@@ -109,6 +109,21 @@ notation_scenario() {
     "no notation" 1.2
 }
 
+# The last book's chapters in Shift_JIS, converted under a UTF-8 locale, against the same chapters
+# in UTF-8: what finding the character set and converting each chapter cost.
+shift_jis_scenario() {
+  local count=$1 sjis=$BENCH_WORK/book-$1-shift-jis utf8=$BENCH_WORK/book-$1-utf-8
+  BOOK_CHARSET=SHIFT_JIS write_book "$sjis" "$count" "$chapter_bytes"
+  BOOK_CHARSET=UTF-8 write_book "$utf8" "$count" "$chapter_bytes"
+  local sjis_sources=("$sjis"/*.txt) utf8_sources=("$utf8"/*.txt)
+  local shift_jis=(env LC_ALL=C.UTF-8 "$PROGRAM" "${sjis_sources[@]}")
+  local utf_8=(env LC_ALL=C.UTF-8 "$PROGRAM" "${utf8_sources[@]}")
+  compare "$(runs_for "$count")" shift_jis utf_8 check_utf8_pages "$sjis" "$count"
+  add_comparison_row "$(grouped "$count") chapters, Shift_JIS" "$count" "$(source_bytes "$sjis")" \
+    "the same in UTF-8" -
+  rm -r "$sjis" "$utf8"
+}
+
 folder_scenario() {
   local count=$1 smaller_seconds=$2 smaller_count=$3
   prepare_book "$count"
@@ -169,6 +184,7 @@ book_scenario "${books[2]}" 1.5
 book_by_rename_scenario "${books[2]}"
 drop_scenario "${books[2]}"
 notation_scenario "${books[2]}"
+shift_jis_scenario "${books[2]}"
 large_seconds=$BOOK_SECONDS
 huge_source_scenario "$huge_bytes"
 if [ "$with100k" = 1 ]; then

@@ -64,6 +64,15 @@ check_pages() {
   fi
 }
 
+# check_utf8_pages FOLDER COUNT: check_pages, and the first page must be valid UTF-8.
+check_utf8_pages() {
+  check_pages "$@"
+  if ! iconv -f UTF-8 -t UTF-8 "$1/chapter000001.html" >/dev/null; then
+    echo "bench: $1/chapter000001.html is not valid UTF-8" >&2
+    exit 1
+  fi
+}
+
 # The bytes of the .txt files directly inside a folder.
 source_bytes() {
   find "$1" -maxdepth 1 -name '*.txt' -printf '%s\n' | awk '{ s += $1 } END { printf "%d", s }'
