@@ -1,10 +1,13 @@
 // The whole conversion of one source, written into a scratch folder, against the reference page
 // made from the source as the conversion reads it: its own bytes, or its text converted to the
 // code page, which must then be valid in it; a source whose set cannot be named gives a warning.
+// Under a notation, a source with none of the notations' marks, digits, "!" or "?" gives the same
+// page as without one.
 // Input: an options byte (bits 0-1 the code page: UTF-8, CP932, GBK; bit 2 an upper-case ".TXT";
-// bit 3 the extension ".htm"), then fields split at 0x1F: the source's base name, the template,
-// the source (in any set), the labels Body, PrevHTML, NextHTML and PageNumber, and up to twelve
-// rules, each a label field and a field of kind byte, line byte and text.
+// bit 3 the extension ".htm"; bits 4-5 the notation: none, 青空文庫, 小説家になろう, カクヨム),
+// then fields split at 0x1F: the source's base name, the template, the source (in any set), the
+// labels Body, PrevHTML, NextHTML and PageNumber, and up to twelve rules, each a label field and a
+// field of kind byte, line byte and text.
 
 #include <algorithm>
 #include <cstddef>
@@ -16,6 +19,7 @@
 #include "fuzz/support/fuzz_charsets.h"
 #include "fuzz/support/fuzz_check.h"
 #include "fuzz/support/fuzz_fields.h"
+#include "fuzz/support/model_markup.h"
 #include "fuzz/support/model_page.h"
 #include "fuzz/support/scratch_folder.h"
 #include "platform/code_page_validator.h"
@@ -144,8 +148,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     list.AddPattern(rule.label, rule.kind, rule.line, rule.text);
   }
   model.rules = RulesInListOrder(list);
-  const TConversionSettings settings{templatePath, model.body,       model.prev,
-                                     model.next,   model.pageNumber, list};
+  const auto notation = static_cast<NotationKind>((fields.options() >> 4) & 3);
+  const TConversionSettings settings{templatePath,     model.body, model.prev, model.next,
+                                     model.pageNumber, list,       notation};
   const PathSyntax paths = PathSyntax::native(charset.codePage);
   CachingDirectoryLookup lookup;
   KeptNotices notices;
@@ -176,11 +181,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Require(error == "'" + names.digits + "' は数値ではありません", "error: " + error);
     }
   }
-  if (converted) {
+  const bool modelled = notation == NotationKind::None ||
+                        (!HoldsNotationMarks(asRead.text, charset.codePage) &&
+                         asRead.text.find_first_of("0123456789!?") == std::string::npos);
+  if (converted && modelled) {
     const std::string expected = ModelPage(templateText, asRead.text, model, names, charset.form);
     const std::string page = scratch.read(pagePath);
     Require(page == expected, "page\n" + Visible(page) + "\nexpected\n" + Visible(expected));
-  } else {
+  } else if (!converted) {
     Require(!scratch.exists(pagePath), "a page was written");
   }
   scratch.remove(sourcePath);
