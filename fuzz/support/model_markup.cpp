@@ -101,8 +101,11 @@ std::string TextOf(std::string_view markup) {
 }
 
 bool HoldsNotationMarks(std::string_view text, const CodePage& codePage) {
-  static constexpr std::array<std::string_view, 9> kMarks = {"｜", "|", "《", "》", "［",
-                                                             "（", "(", "<",  "&"};
+  // Source markup starts at any "<" or "&", even one right after a lead byte: no double-byte
+  // character holds those as its second byte.
+  if (HoldsSourceMarkup(text)) return true;
+  static constexpr std::array<std::string_view, 7> kMarks = {"｜", "|",  "《", "》",
+                                                             "［", "（", "("};
   for (std::size_t pos = 0; pos < text.size();) {
     const std::size_t length = codePage.characterLength(text, pos);
     const std::string character = codePage.toUtf8(text.substr(pos, length));
