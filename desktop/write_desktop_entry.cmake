@@ -1,5 +1,7 @@
 # Writes the desktop entry, naming the installed program by its whole path: the desktop finds it
-# whatever the session's PATH, and offers it under "Open with" all the same.
+# whatever the session's PATH, and offers it under "Open with" all the same.  Needs
+# FOLIMOR_DESKTOP_ENTRY_TEMPLATE, and FOLIMOR_OFFERS_TEXT_FILES: whether the entry keeps the
+# template's MimeType line, which offers Folimor for text files.
 include(${CMAKE_CURRENT_LIST_DIR}/install_record.cmake)
 set(program "${CMAKE_INSTALL_PREFIX}/lib/folimor/folimor")
 if(program MATCHES "\n")
@@ -16,6 +18,9 @@ if(program MATCHES "[ \t\"'\\\\><~|&;$*?#()`]")
 endif()
 file(READ "${FOLIMOR_DESKTOP_ENTRY_TEMPLATE}" entry)
 string(REPLACE "@PROGRAM@" "${program}" entry "${entry}")
+if(NOT FOLIMOR_OFFERS_TEXT_FILES)
+  string(REPLACE "MimeType=text/plain;\n" "" entry "${entry}")
+endif()
 set(destination "${FOLIMOR_PREFIX}/share/applications/folimor.desktop")
 message(STATUS "Installing: ${destination}")
 file(WRITE "${destination}" "${entry}")

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(g++ cmake make pkg-config libicu-dev libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev qt6-translations-l10n libgl-dev fonts-ipafont-gothic chromium e2fsprogs
-          desktop-file-utils libglib2.0-bin xdg-utils fontconfig strace "$@")
+          desktop-file-utils libglib2.0-bin xdg-utils fontconfig strace dpkg-dev help2man "$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -10,10 +10,9 @@
 #include <thread>
 #include <vector>
 
-#include <QStandardPaths>
-#include <QString>
-
 #include "tests/app/child_program.h"
+#include "tests/install/folder_tree.h"
+#include "tests/install/installed_tool.h"
 #include "tests/install/throw_away_home.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/temp_folder.h"
@@ -22,18 +21,11 @@ namespace folimor {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Installed;
 using testing::ProgramResult;
+using testing::Tree;
 
 const std::vector<int> kIconSizes = {16, 22, 24, 32, 48, 64, 128, 256};
-
-// Everything under `folder`, folders included, as paths relative to it.
-std::set<std::string> Tree(const std::string& folder) {
-  std::set<std::string> paths;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-    paths.insert(entry.path().lexically_relative(folder).string());
-  }
-  return paths;
-}
 
 // Width and height of a PNG file, from its header chunk.
 std::pair<int, int> PngSize(const std::string& path) {
@@ -46,8 +38,6 @@ std::pair<int, int> PngSize(const std::string& path) {
   };
   return {number(16), number(20)};
 }
-
-bool Installed(const char* tool) { return !QStandardPaths::findExecutable(tool).isEmpty(); }
 
 // Whether `path` appears within `seconds`: a program that the desktop starts is not waited for.
 bool AppearsSoon(const std::string& path, int seconds = 30) {
