@@ -25,21 +25,19 @@ bool IsRegularFile(const std::string& path) {
   return stat(SystemPath(path), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-// Line `lineNumber` (from 1) of the source at `path`, read in the code page as its conversion
-// reads it, as `notation` writes a rule's line, or as it is without one; nothing when the source
-// is shorter or cannot be read.
+// Line `lineNumber` (from 1) of the source at `path`, read from the source's first lines only, in
+// the code page as its conversion reads it, as `notation` writes a rule's line, or as it is
+// without one; nothing when the source is shorter or cannot be read.
 std::optional<std::string> SourceLineOf(const std::string& path, std::size_t lineNumber,
-                                        const TConversionSettings& settings,
-                                        const CodePage& codePage) {
+                                        const std::string& encoding, const CodePage& codePage,
+                                        TextNotation* notation) {
   try {
     const InputFile file(path);
-    bool undetected = false;
-    SourceLines lines = SourceLinesAs(file, settings.SourceEncoding, codePage, undetected);
+    SourceLines lines = FirstSourceLinesAs(file, encoding, codePage, lineNumber);
     std::string_view line;
     for (std::size_t number = 1; number <= lineNumber; ++number) {
       if (!lines.next(line)) return std::nullopt;
     }
-    const std::unique_ptr<TextNotation> notation = MakeNotation(settings.Notation, codePage);
     if (!notation) return std::string(line);
     std::string markup;
     notation->appendRuleLine(markup, line);
@@ -64,13 +62,15 @@ std::vector<ContentsEntry> ContentsEntries(const std::string& folderPart,
   SortForContents(names, codePage, collator);
 
   const std::size_t titleLine = LineRules(settings.PatternList).firstRuledLine();
+  const std::unique_ptr<TextNotation> notation = MakeNotation(settings.Notation, codePage);
   std::vector<ContentsEntry> entries;
   for (const std::string& name : names) {
     std::string pageName = paths.withExtension(name, ".html");
     if (pageName == kContentsPageName || !IsRegularFile(folderPart + pageName)) continue;
     std::optional<std::string> title;
     if (titleLine != 0) {
-      title = SourceLineOf(folderPart + name, titleLine, settings, codePage);
+      title = SourceLineOf(folderPart + name, titleLine, settings.SourceEncoding, codePage,
+                           notation.get());
     }
     std::string shown = title ? std::move(*title) : pageName;
     entries.push_back({std::move(pageName), std::move(shown)});

@@ -13,6 +13,14 @@ std::size_t SourceEncodingIndex(std::string_view stored) {
   return 0;
 }
 
+namespace {
+
+SourceLines LinesOf(const InputFile& file, SourceText&& text) {
+  return text.whole ? SourceLines(std::move(*text.whole)) : SourceLines(file);
+}
+
+}  // namespace
+
 SourceLines SourceLinesAs(const InputFile& file, const std::string& encoding,
                           const CodePage& codePage, bool& undetected) {
   undetected = false;
@@ -20,7 +28,14 @@ SourceLines SourceLinesAs(const InputFile& file, const std::string& encoding,
   SourceText text = encoding.empty() ? ReadSourceText(file, codePage)
                                      : ReadSourceTextIn(file, encoding, codePage);
   undetected = text.undetected;
-  return text.whole ? SourceLines(std::move(*text.whole)) : SourceLines(file);
+  return LinesOf(file, std::move(text));
+}
+
+SourceLines FirstSourceLinesAs(const InputFile& file, const std::string& encoding,
+                               const CodePage& codePage, std::size_t lineCount) {
+  if (encoding == kKeepLocaleBytes) return SourceLines(file);
+  return LinesOf(file, encoding.empty() ? ReadSourceHead(file, codePage, lineCount)
+                                        : ReadSourceHeadIn(file, encoding, codePage, lineCount));
 }
 
 }  // namespace folimor

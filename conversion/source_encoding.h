@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -37,5 +38,10 @@ std::size_t SourceEncodingIndex(std::string_view stored);
 // all the same.  Throws IoError.
 SourceLines SourceLinesAs(const InputFile& file, const std::string& encoding,
                           const CodePage& codePage, bool& undetected);
+
+// The first `lineCount` lines of `file` as SourceLinesAs gives them, read from the file's first
+// bytes only (ReadSourceHead); the lines after them may be missing or cut short.  Throws IoError.
+SourceLines FirstSourceLinesAs(const InputFile& file, const std::string& encoding,
+                               const CodePage& codePage, std::size_t lineCount);
 
 }  // namespace folimor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -29,5 +30,19 @@ SourceText ReadSourceText(const InputFile& file, const CodePage& codePage);
 // file in the code page's own set is used as it is.  Throws IoError.
 SourceText ReadSourceTextIn(const InputFile& file, const std::string& charset,
                             const CodePage& codePage);
+
+// The first `lineCount` lines of `file`'s text in the code page, read from the file's first bytes
+// only, as ReadSourceText reads the whole text.  Whether the text is used as it is, is found in
+// those lines alone; the set that another text is read in, in its first few kilobytes up to a
+// line end (more where those hold fewer lines or name no set).  So the lines are those of the
+// whole text unless its start and its rest differ in that (valid in the code page in its first
+// lines but not after them, say).  `whole` holds the text read, which may go on beyond those
+// lines, or nothing when the file is to be read as it comes.  Throws IoError.
+SourceText ReadSourceHead(const InputFile& file, const CodePage& codePage, std::size_t lineCount);
+
+// The first `lineCount` lines of `file`'s text, as ReadSourceTextIn reads the whole text in
+// `charset`, from the file's bytes up to the end of those lines only.  Throws IoError.
+SourceText ReadSourceHeadIn(const InputFile& file, const std::string& charset,
+                            const CodePage& codePage, std::size_t lineCount);
 
 }  // namespace folimor

@@ -101,6 +101,8 @@ TEST_F(ContentsPagesTest, TheTemplateFilledWithTheChaptersThatHavePages) {
 }
 
 TEST_F(ContentsPagesTest, TitlesComeFromTheLowestRuledLineInTheNotation) {
+  std::string prose;
+  while (prose.size() < 64 * 1024) prose += "雨はまだ止まなかった。駅の屋根を叩く音。\r\n";
   const struct {
     const char* what;
     std::vector<Rule> rules;
@@ -118,6 +120,11 @@ TEST_F(ContentsPagesTest, TitlesComeFromTheLowestRuledLineInTheNotation) {
        NotationKind::Aozora,
        "漢字《かんじ》\r\n",
        "<a href=\"ch01.html\"><ruby>漢字<rp>（</rp><rt>かんじ</rt><rp>）</rp></ruby></a>"},
+      {"a long source in Shift_JIS, read as its page reads it",
+       {{"%T%", 0, 2, ""}},
+       NotationKind::None,
+       CodePage("SJIS").fromUtf8("第一部\r\n第一章　駅にて\r\n" + prose),
+       "<a href=\"ch01.html\">第一章　駅にて</a>"},
       {"no line rule: the page's name",
        {{"%T%", 1, 1, "fixed"}},
        NotationKind::Aozora,
