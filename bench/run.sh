@@ -109,6 +109,40 @@ notation_scenario() {
     "no notation" 1.2
 }
 
+# A program folder like the last book's, that makes the contents page; sets CONTENTS_PROGRAM.
+make_contents_program() {
+  local folder=$BENCH_WORK/program-$1-contents
+  make_program_folder "$folder" "$program"
+  printf 'MakeContents=1\r\n' >>"$folder/folimor.ini"
+  CONTENTS_PROGRAM=$folder/folimor
+}
+
+# The last book converted with its contents page, against the same run without it: what reading
+# each chapter's title and writing the page cost.
+contents_scenario() {
+  local count=$1
+  make_contents_program "$count"
+  local sources=("$BOOK"/*.txt)
+  local contents=("$CONTENTS_PROGRAM" "${sources[@]}") none=("$PROGRAM" "${sources[@]}")
+  compare "$(runs_for "$count")" contents none check_contents_page "$BOOK" "$count"
+  add_comparison_row "$(grouped "$count") chapters, contents page" "$count" \
+    "$(source_bytes "$BOOK")" "no contents page" 1.1
+}
+
+# A new chapter added to the last book and converted alone, its contents page rewritten with the
+# titles of all the chapters, against converting the whole book.
+new_chapter_scenario() {
+  local count=$1 new
+  new=$BOOK/$(printf 'chapter%06d.txt' $((count + 1)))
+  cp "$BOOK/$(printf 'chapter%06d.txt' "$count")" "$new"
+  local sources=("$BOOK"/*.txt)
+  local one=("$CONTENTS_PROGRAM" "$new") all=("$CONTENTS_PROGRAM" "${sources[@]}")
+  compare "$(runs_for "$count")" one all check_contents_page "$BOOK" $((count + 1))
+  add_comparison_row "one new chapter, contents page" 1 "$(source_bytes "$BOOK")" \
+    "all $(grouped $((count + 1))) chapters" 0.1
+  rm "$new" "${new%.txt}.html" "$BOOK/index.html"
+}
+
 # The last book's chapters in Shift_JIS, converted under a UTF-8 locale, against the same chapters
 # in UTF-8: what finding the character set and converting each chapter cost.
 shift_jis_scenario() {
@@ -184,6 +218,8 @@ book_scenario "${books[2]}" 1.5
 book_by_rename_scenario "${books[2]}"
 drop_scenario "${books[2]}"
 notation_scenario "${books[2]}"
+contents_scenario "${books[2]}"
+new_chapter_scenario "${books[2]}"
 shift_jis_scenario "${books[2]}"
 large_seconds=$BOOK_SECONDS
 huge_source_scenario "$huge_bytes"

@@ -53,11 +53,11 @@ compare() {
 }
 
 # check_pages FOLDER COUNT: ends the benchmark unless FOLDER holds COUNT pages written by folimor
-# (an HTML page, not a copy of its source).
+# (an HTML page, not a copy of its source), besides its contents page.
 check_pages() {
   local folder=$1 count=$2 made
-  made=$(find "$folder" -maxdepth 1 -name '*.html' -exec grep -l -m 1 '<!DOCTYPE html>' {} + |
-    wc -l)
+  made=$(find "$folder" -maxdepth 1 -name '*.html' ! -name index.html \
+    -exec grep -l -m 1 '<!DOCTYPE html>' {} + | wc -l)
   if [ "$made" -ne "$count" ]; then
     echo "bench: folimor made $made of the $count pages in $folder" >&2
     exit 1
@@ -69,6 +69,19 @@ check_utf8_pages() {
   check_pages "$@"
   if ! iconv -f UTF-8 -t UTF-8 "$1/chapter000001.html" >/dev/null; then
     echo "bench: $1/chapter000001.html is not valid UTF-8" >&2
+    exit 1
+  fi
+}
+
+# check_contents_page FOLDER COUNT: check_pages, and FOLDER's index.html must be the contents page
+# folimor writes, listing COUNT chapters.
+check_contents_page() {
+  check_pages "$@"
+  local listed
+  listed=$(grep -c '^<a href="chapter[0-9]*\.html">.*</a><BR>' "$1/index.html" || true)
+  if ! head -n 1 "$1/index.html" | grep -q '^<!-- folimor: generated contents page -->' ||
+    [ "$listed" -ne "$2" ]; then
+    echo "bench: $1/index.html is not a contents page listing $2 chapters" >&2
     exit 1
   fi
 }
