@@ -25,7 +25,7 @@ fi
 umask 022
 work=$(mktemp -d)
 trap 'rm -rf -- "$work"' EXIT
-cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" ||
+cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log" >&2; exit 1; }
 package=$(find "$work" -maxdepth 1 -name 'folimor_*.deb')
 mkdir -p -- "$destination"
