@@ -118,7 +118,7 @@ TEST_F(PackageTest, HoldsEachFileOwnedByRootWithItsMode) {
   EXPECT_EQ(fields.out, "Package: folimor\nVersion: " + kPackageVersion +
                             "\nRecommends: fonts-ipafont-gothic | fonts-noto-cjk\n");
   const std::string depends = RunTool("dpkg-deb", {"--field", package_, "Depends"}).out;
-  for (const char* library : {"libqt6widgets6", "libicu"}) {
+  for (const char* library : {"libqt6widgets6", "libicu", "qt6-qpa-plugins"}) {
     EXPECT_TRUE(Contains(depends, library)) << depends;
   }
 }
