@@ -12,6 +12,7 @@
 
 #include "tests/app/child_program.h"
 #include "tests/install/folder_tree.h"
+#include "tests/install/icon_sizes.h"
 #include "tests/install/installed_tool.h"
 #include "tests/install/throw_away_home.h"
 #include "tests/support/file_bytes.h"
@@ -22,10 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::Installed;
+using testing::kIconSizes;
 using testing::ProgramResult;
 using testing::Tree;
-
-const std::vector<int> kIconSizes = {16, 22, 24, 32, 48, 64, 128, 256};
 
 // Width and height of a PNG file, from its header chunk.
 std::pair<int, int> PngSize(const std::string& path) {

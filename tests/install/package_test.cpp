@@ -12,6 +12,7 @@
 
 #include "tests/app/child_program.h"
 #include "tests/install/folder_tree.h"
+#include "tests/install/icon_sizes.h"
 #include "tests/install/installed_tool.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/temp_folder.h"
@@ -21,10 +22,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::Installed;
+using testing::kIconSizes;
 using testing::ProgramResult;
 using testing::Tree;
 
-const std::vector<int> kIconSizes = {16, 22, 24, 32, 48, 64, 128, 256};
 const std::string kPackageVersion = FOLIMOR_VERSION;
 
 ProgramResult RunTool(const std::string& program, const std::vector<std::string>& arguments,
