@@ -194,6 +194,9 @@ RunSession::RunEnd RunSession::convertAll(const std::vector<std::string>& paths,
   CachingDirectoryLookup lookup;
   RunPages pages(codePage_);
   ConversionContext context{syntax_, lookup, notices, processedFiles_, pages};
+  // The contents list the titles of this run's pages as the pages got them.
+  PageTitles pageTitles;
+  if (preferences_.contentsTicked()) context.pageTitles = &pageTitles;
   // A stop signal leaves from here: the pages not yet in place go with `pages`; those in place
   // stay.
   std::optional<RunFailure> failure = convertInputs(inputs, total, context);

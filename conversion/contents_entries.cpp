@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <unordered_set>
 
 #include "conversion/contents_order.h"
 #include "conversion/folder_sources.h"
@@ -12,6 +13,7 @@
 #include "conversion/notation/notation.h"
 #include "conversion/source_encoding.h"
 #include "conversion/source_lines.h"
+#include "platform/ascii_text.h"
 #include "platform/input_file.h"
 #include "platform/io_error.h"
 #include "platform/system_path.h"
@@ -51,24 +53,36 @@ std::optional<std::string> SourceLineOf(const std::string& path, std::size_t lin
 
 std::vector<ContentsEntry> ContentsEntries(const std::string& folderPart,
                                            const TConversionSettings& settings,
-                                           const PathSyntax& paths, const Collator& collator) {
+                                           const PathSyntax& paths, const Collator& collator,
+                                           const PageTitles& writtenTitles) {
   const CodePage& codePage = paths.codePage();
+  const std::string folder = folderPart.empty() ? std::string{'.', paths.separator()} : folderPart;
   std::vector<std::string> names;
   for (const std::string& source :
-       FolderSources(folderPart.empty() ? "." : folderPart, paths, collator)
-           .value_or(std::vector<std::string>{})) {
+       FolderSources(folder, paths, collator).value_or(std::vector<std::string>{})) {
     names.emplace_back(paths.fileName(source));
   }
   SortForContents(names, codePage, collator);
+  // The pages the folder lists; one it does not list by that name may still be there, where
+  // letter case does not count.
+  const std::vector<std::string> pageNames = RegularFileNames(folder, [](std::string_view name) {
+    return EqualIgnoringAsciiCase(PathSyntax::extension(name), ".html");
+  });
+  const std::unordered_set<std::string> listedPages(pageNames.begin(), pageNames.end());
 
   const std::size_t titleLine = LineRules(settings.PatternList).firstRuledLine();
   const std::unique_ptr<TextNotation> notation = MakeNotation(settings.Notation, codePage);
   std::vector<ContentsEntry> entries;
   for (const std::string& name : names) {
     std::string pageName = paths.withExtension(name, ".html");
-    if (pageName == kContentsPageName || !IsRegularFile(folderPart + pageName)) continue;
+    if (pageName == kContentsPageName) continue;
     std::optional<std::string> title;
-    if (titleLine != 0) {
+    if (const auto written = writtenTitles.find(folderPart + pageName);
+        written != writtenTitles.end()) {
+      title = written->second;
+    } else if (!listedPages.contains(pageName) && !IsRegularFile(folderPart + pageName)) {
+      continue;
+    } else if (titleLine != 0) {
       title = SourceLineOf(folderPart + name, titleLine, settings.SourceEncoding, codePage,
                            notation.get());
     }

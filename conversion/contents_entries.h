@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "conversion/conversion_settings.h"
+#include "conversion/text_converter.h"
 #include "platform/collation.h"
 #include "platform/path_syntax.h"
 
@@ -25,9 +26,11 @@ struct ContentsEntry {
 // SortForContents.  A title is the source line that the line rule with the lowest line number
 // takes (the first in the list on a tie), written as `settings.Notation` writes a rule's line;
 // the page's name where no rule takes a line, or where the source lacks that line or cannot be
-// read.  Throws IoError when the folder cannot be listed.
+// read.  The pages of `writtenTitles` are there with their titles, and their sources are not read
+// again.  Throws IoError when the folder cannot be listed.
 std::vector<ContentsEntry> ContentsEntries(const std::string& folderPart,
                                            const TConversionSettings& settings,
-                                           const PathSyntax& paths, const Collator& collator);
+                                           const PathSyntax& paths, const Collator& collator,
+                                           const PageTitles& writtenTitles);
 
 }  // namespace folimor

@@ -65,6 +65,8 @@ std::vector<std::string> WriteContentsPages(const TConversionSettings& settings,
   }
 
   const LineRules lineRules(settings.PatternList);
+  const PageTitles noTitles;
+  const PageTitles& writtenTitles = context.pageTitles ? *context.pageTitles : noTitles;
   const std::string ruleLineText = codePage.fromUtf8(kRuleLineLabelText);
   std::vector<std::string> written;
   for (const std::string& folder : folders) {
@@ -74,7 +76,8 @@ std::vector<std::string> WriteContentsPages(const TConversionSettings& settings,
                                  codePage.toUtf8(contentsPath));
       continue;
     }
-    const std::vector<ContentsEntry> entries = ContentsEntries(folder, settings, paths, collator);
+    const std::vector<ContentsEntry> entries =
+        ContentsEntries(folder, settings, paths, collator, writtenTitles);
     PageText page(ReadTemplate(modelFile, context), codePage);
     for (std::size_t line = 1; line <= lineRules.lastRuledLine(); ++line) {
       const int rule = lineRules.ruleFor(line);

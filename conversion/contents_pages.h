@@ -18,7 +18,8 @@ inline constexpr std::string_view kContentsMarker = "<!-- folimor: generated con
 // whose pages the run wrote; those pages must be in place.  A contents page is the template filled
 // as for a page: the labels of line rules become "目次", fixed texts go in, the previous-page and
 // page-number labels become empty, the next-page label the first entry's page, and the body label
-// the entries (ContentsEntries), one link a line.  The page goes into `context.pages`, after the
+// the entries (ContentsEntries, with the titles of `context.pageTitles` where the run kept them),
+// one link a line.  The page goes into `context.pages`, after the
 // marker line.  A folder whose index.html is not one this program wrote is left alone, with a
 // warning to `context.notices`; with the template missing, `context.notices` is told and nothing
 // is written.  Returns the paths of the contents pages written, in the collator's order.

@@ -25,27 +25,34 @@ bool IsRegularFile(const std::string& path, unsigned char type) {
   return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-bool IsTextSourceName(const std::string& name) {
+bool IsTextSourceName(std::string_view name) {
   return !name.starts_with('.') && EqualIgnoringAsciiCase(PathSyntax::extension(name), ".txt");
 }
 
 }  // namespace
 
+std::vector<std::string> RegularFileNames(const std::string& folderPrefix,
+                                          const std::function<bool(std::string_view)>& wanted) {
+  DIR* directory = opendir(folderPrefix.c_str());
+  if (directory == nullptr) throw IoError::fromErrno(errno);
+  std::vector<std::string> names;
+  while (const dirent* entry = readdir(directory)) {
+    std::string name = entry->d_name;
+    if (wanted(name) && IsRegularFile(folderPrefix + name, entry->d_type)) {
+      names.push_back(std::move(name));
+    }
+  }
+  closedir(directory);
+  return names;
+}
+
 std::optional<std::vector<std::string>> FolderSources(const std::string& folder,
                                                       const PathSyntax& paths,
                                                       const Collator& collator) {
   if (!IsFolder(folder)) return std::nullopt;
-  DIR* directory = opendir(folder.c_str());
-  if (directory == nullptr) throw IoError::fromErrno(errno);
   const std::string prefix = paths.endsWithSeparator(folder) ? folder : folder + paths.separator();
-  std::vector<std::string> sources;
-  while (const dirent* entry = readdir(directory)) {
-    const std::string name = entry->d_name;
-    if (!IsTextSourceName(name)) continue;
-    std::string path = prefix + name;
-    if (IsRegularFile(path, entry->d_type)) sources.push_back(std::move(path));
-  }
-  closedir(directory);
+  std::vector<std::string> sources = RegularFileNames(prefix, IsTextSourceName);
+  for (std::string& source : sources) source.insert(0, prefix);
   std::stable_sort(sources.begin(), sources.end(), [&collator](const auto& a, const auto& b) {
     return collator.compare(a, b) < 0;
   });

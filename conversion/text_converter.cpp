@@ -59,12 +59,14 @@ void WarnOfTemplateCharset(const std::string& templateText, const std::string& m
 }
 
 // Puts each source line that a rule takes into the page where the rule says, and tells which
-// lines were taken.  Only the first lines can be taken, so the rest of the source is read only
-// when the body is written; its first piece is read here all the same, so that a source that
-// cannot be read fails before the page's names are worked out.  In a notation, a line goes in with
-// its inline forms, or as plain text where the label stands inside the page's <title>.
+// lines were taken; `title` becomes the line of the rule with the lowest line number, as it goes
+// in outside the page's <title>.  Only the first lines can be taken, so the rest of the source is
+// read only when the body is written; its first piece is read here all the same, so that a source
+// that cannot be read fails before the page's names are worked out.  In a notation, a line goes in
+// with its inline forms, or as plain text where the label stands inside the page's <title>.
 PageBody::TakenLines FillLineRules(SourceLines& lines, const TPatternList& rules,
-                                   TextNotation* notation, PageText& page) {
+                                   TextNotation* notation, PageText& page,
+                                   std::optional<std::string>& title) {
   const LineRules lineRules(rules);
   PageBody::TakenLines taken;
   std::string markup;
@@ -82,6 +84,7 @@ PageBody::TakenLines FillLineRules(SourceLines& lines, const TPatternList& rules
     } else {
       page.replaceLabel(rules.LabelAt(rule), line);
     }
+    if (number == lineRules.firstRuledLine()) title = notation ? markup : std::string(line);
     taken.set(number);
   }
   return taken;
@@ -113,7 +116,8 @@ bool ConvertTextFile(const TConversionSettings& settings, const std::string& sou
   PageText page(templateText, codePage);
   const std::unique_ptr<TextNotation> notation = MakeNotation(settings.Notation, codePage);
   SourceLines lines = SourceLinesInCodePage(sourceFile, source, settings.SourceEncoding, context);
-  const PageBody body(FillLineRules(lines, settings.PatternList, notation.get(), page),
+  std::optional<std::string> title;
+  const PageBody body(FillLineRules(lines, settings.PatternList, notation.get(), page, title),
                       settings.Notation, codePage);
   FillFixedTextRules(settings.PatternList, page);
 
@@ -126,6 +130,7 @@ bool ConvertTextFile(const TConversionSettings& settings, const std::string& sou
     page.writeReplacing(
         settings.Body, [&](ContentSink& bodyOut) { body.writeTo(lines, bodyOut); }, out);
   });
+  if (context.pageTitles) (*context.pageTitles)[names.OutputPath] = std::move(title);
   return true;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "conversion/conversion_notices.h"
@@ -11,6 +13,11 @@
 #include "platform/path_syntax.h"
 
 namespace folimor {
+
+// The title of each page a run wrote, by the page's path: the source line that the line rule with
+// the lowest line number takes, as the page shows it outside its <title>; nothing where no rule
+// takes a line or the source lacks that line.
+using PageTitles = std::unordered_map<std::string, std::optional<std::string>>;
 
 // What a conversion uses besides its settings; the run that calls it provides these.
 struct ConversionContext {
@@ -23,6 +30,8 @@ struct ConversionContext {
   FileContentCache modelFile = {};
   // The template text whose declared charset was last looked at.
   std::string charsetCheckedTemplate = {};
+  // Where the titles of the pages written go, when the run lists them on contents pages.
+  PageTitles* pageTitles = nullptr;
 };
 
 // Turns one source text file into a page beside it.  Returns false when the source is passed

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "conversion/contents_order.h"
+#include "conversion/text_converter.h"
 #include "tests/support/conversion_run.h"
 #include "tests/support/rules.h"
 #include "tests/support/temp_folder.h"
@@ -148,6 +149,30 @@ TEST_F(ContentsPagesTest, TitlesComeFromTheLowestRuledLineInTheNotation) {
     EXPECT_EQ(folder_.read("index.html"),
               std::string(kContentsMarker) + "\r\n" + c.entry + "<BR>\r\n\r\n");
   }
+}
+
+// A chapter converted in the run is listed with the title its page got, its source not read
+// again; the other chapters with their sources' titles.
+TEST_F(ContentsPagesTest, TheRunsChaptersKeepTheTitlesTheirPagesGot) {
+  folder_.write("template.html", "<h1>%T%</h1>%BODY%");
+  setRules({{"%T%", 0, 1, ""}});
+  settings_.Notation = NotationKind::Aozora;
+  chapter("ch01", "前の章\r\n");
+  chapter("ch02", "鍵《かぎ》\r\nbody\r\n", false);
+  PageTitles pageTitles;
+  run_.context.pageTitles = &pageTitles;
+  ASSERT_TRUE(ConvertTextFile(settings_, folder_.file("ch02.txt"), run_.context));
+  run_.pages.putInPlace();
+  folder_.write("ch02.txt", "retitled since\r\n");
+
+  writeContents({"ch02.txt"});
+
+  const std::string title = "<ruby>鍵<rp>（</rp><rt>かぎ</rt><rp>）</rp></ruby>";
+  EXPECT_EQ(folder_.read("ch02.html"), "<h1>" + title + "</h1>body<BR>\r\n\r\n");
+  EXPECT_EQ(folder_.read("index.html"),
+            std::string(kContentsMarker) +
+                "\r\n<h1>目次</h1><a href=\"ch01.html\">前の章</a><BR>\r\n" +
+                "<a href=\"ch02.html\">" + title + "</a><BR>\r\n\r\n");
 }
 
 TEST_F(ContentsPagesTest, OnlyAContentsPageThisProgramWroteIsReplaced) {
