@@ -138,7 +138,7 @@ new_chapter_scenario() {
   local sources=("$BOOK"/*.txt)
   local one=("$CONTENTS_PROGRAM" "$new") all=("$CONTENTS_PROGRAM" "${sources[@]}")
   compare "$(runs_for "$count")" one all check_contents_page "$BOOK" $((count + 1))
-  add_comparison_row "one new chapter, contents page" 1 "$(source_bytes "$BOOK")" \
+  add_comparison_row "one new chapter, contents page" 1 "$(stat -c %s "$new")" \
     "all $(grouped $((count + 1))) chapters" 0.1
   rm "$new" "${new%.txt}.html" "$BOOK/index.html"
 }
