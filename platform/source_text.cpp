@@ -50,14 +50,19 @@ class TextCheck {
   bool checkUtf8_;
 };
 
+// The file's bytes.  The first read asks for one byte more than the file's size, so that a file
+// that has not grown since is read in one call and zero-filled no further than its size; a file
+// that has grown is read on in pieces.
 std::string WholeFile(const InputFile& file) {
   std::string bytes;
   std::size_t filled = 0;
+  std::size_t piece = static_cast<std::size_t>(file.size()) + 1;
   for (;;) {
-    bytes.resize(filled + kPieceSize);
-    const std::size_t count = file.readAt(bytes.data() + filled, kPieceSize, filled);
+    bytes.resize(filled + piece);
+    const std::size_t count = file.readAt(bytes.data() + filled, piece, filled);
     filled += count;
-    if (count < kPieceSize) break;
+    if (count < piece) break;
+    piece = kPieceSize;
   }
   bytes.resize(filled);
   return bytes;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "conversion/notation/aozora_reader.h"
+#include "conversion/notation/inline_forms.h"
 
 namespace folimor {
 
@@ -92,9 +93,8 @@ bool AozoraNotation::plainLine(std::string_view line) const {
     if ((c >= '0' && c <= '9') || c == '!' || c == '?' || c == '<' || c == '&') return false;
   }
   const AozoraMarks& marks = reader_.marks();
-  return line.find(marks.noteOpen) == std::string_view::npos &&
-         line.find(marks.readingOpen) == std::string_view::npos &&
-         line.find(marks.bar) == std::string_view::npos;
+  return !HoldsBytes(line, marks.noteOpen) && !HoldsBytes(line, marks.readingOpen) &&
+         !HoldsBytes(line, marks.bar);
 }
 
 void AozoraNotation::appendRead(std::string& out, std::string_view line, LineForm form) {

@@ -1,5 +1,7 @@
 #include "conversion/notation/inline_forms.h"
 
+#include <cstring>
+
 namespace folimor {
 
 namespace {
@@ -23,6 +25,10 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBang(char c) { return c == '!' || c == '?'; }
 
 }  // namespace
+
+bool HoldsBytes(std::string_view text, std::string_view mark) {
+  return memmem(text.data(), text.size(), mark.data(), mark.size()) != nullptr;
+}
 
 std::optional<std::string> EncodedText(const CodePage& codePage, std::string_view utf8) {
   std::string bytes = codePage.fromUtf8(utf8);

@@ -105,8 +105,8 @@ class SiteNotation : public TextNotation {
         return false;
       }
     }
-    return line.find(marks_.readingOpen) == kNpos && line.find(marks_.bar) == kNpos &&
-           (!rules_.parentheses || line.find(marks_.fullParenOpen) == kNpos);
+    return !HoldsBytes(line, marks_.readingOpen) && !HoldsBytes(line, marks_.bar) &&
+           (!rules_.parentheses || !HoldsBytes(line, marks_.fullParenOpen));
   }
 
   std::size_t characterCount(std::string_view text) const {
