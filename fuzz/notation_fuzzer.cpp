@@ -65,7 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               "rule line\n" + Visible(ruleMarkup) + "\nplain\n" + Visible(plain));
     }
   }
-  if (!HoldsNotationMarks(input, codePage)) {
+  // Each line on its own: a lead byte that ends one line is no part of the next one's first mark.
+  if (std::none_of(lines.begin(), lines.end(),
+                   [&](std::string_view line) { return HoldsNotationMarks(line, codePage); })) {
     std::string expected;
     for (const std::string_view line : lines) expected += ModelUnmarkedBodyLine(line, codePage);
     Require(body == expected, "body\n" + Visible(body) + "\nexpected\n" + Visible(expected));

@@ -1,5 +1,6 @@
 #include "conversion/notation/aozora_notation.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,7 @@ class OpenBlocks {
 
 class AozoraNotation : public TextNotation {
  public:
-  explicit AozoraNotation(const CodePage& codePage) : reader_(codePage) {}
+  explicit AozoraNotation(const CodePage& codePage) : codePage_(codePage), reader_(codePage) {}
 
   void appendBodyLine(std::string& out, std::string_view line) override;
   void appendBodyEnd(std::string& out) override { blocks_.closeAll(out); }
@@ -72,13 +73,14 @@ class AozoraNotation : public TextNotation {
 
  private:
   void appendRead(std::string& out, std::string_view line, LineForm form);
-  // True when the line holds nothing this notation reads.
-  bool plainLine(std::string_view line) const;
+  // True when the line holds nothing this notation reads but digits, "!" and "?".
+  bool unmarkedLine(std::string_view line) const;
   // Takes the notes at the line's start that work on blocks and on the whole line off it.
   // Whether a line indent was among them
   std::optional<int> takeLeadingNotes(std::string& out, std::string_view& line, bool& took);
   void endLine(std::string& out, std::string_view content, bool block);
 
+  const CodePage& codePage_;
   AozoraReader reader_;
   SourceMarkup bodySource_;
   OpenBlocks blocks_;
@@ -87,10 +89,10 @@ class AozoraNotation : public TextNotation {
   std::string content_;
 };
 
-bool AozoraNotation::plainLine(std::string_view line) const {
-  if (bodySource_.inComment()) return false;
-  for (const char c : line) {
-    if ((c >= '0' && c <= '9') || c == '!' || c == '?' || c == '<' || c == '&') return false;
+bool AozoraNotation::unmarkedLine(std::string_view line) const {
+  if (bodySource_.inComment() ||
+      std::any_of(line.begin(), line.end(), [](char c) { return c == '<' || c == '&'; })) {
+    return false;
   }
   const AozoraMarks& marks = reader_.marks();
   return !HoldsBytes(line, marks.noteOpen) && !HoldsBytes(line, marks.readingOpen) &&
@@ -148,8 +150,14 @@ void AozoraNotation::endLine(std::string& out, std::string_view content, bool bl
 }
 
 void AozoraNotation::appendBodyLine(std::string& out, std::string_view line) {
-  if (!reader_.marks().complete || plainLine(line)) {
+  if (!reader_.marks().complete) {
     endLine(out, line, false);
+    return;
+  }
+  if (unmarkedLine(line)) {
+    content_.clear();
+    AppendWithUprightRuns(content_, line, codePage_);
+    endLine(out, content_, false);
     return;
   }
   bool took = false;

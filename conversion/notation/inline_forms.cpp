@@ -1,5 +1,6 @@
 #include "conversion/notation/inline_forms.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace folimor {
@@ -23,6 +24,29 @@ RubyMarks MakeRubyMarks(const CodePage& codePage) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBang(char c) { return c == '!' || c == '?'; }
+
+// The run of ASCII digits, or of "!" and "?", that starts at `pos` (0 long when none does), and
+// whether it is set upright: one or two digits, or "!!", "!?", "?!".
+struct UprightRun {
+  std::size_t length;
+  bool upright;
+};
+
+UprightRun UprightRunAt(std::string_view text, std::size_t pos) {
+  const bool digits = IsDigit(text[pos]);
+  if (!digits && !IsBang(text[pos])) return {0, false};
+  std::size_t end = pos;
+  while (end < text.size() && (digits ? IsDigit(text[end]) : IsBang(text[end]))) ++end;
+  const std::string_view run = text.substr(pos, end - pos);
+  return {run.size(), digits ? run.size() <= 2 : (run.size() == 2 && run != "??")};
+}
+
+std::string UprightMarkup(std::string_view run) {
+  std::string markup(kUprightOpen);
+  markup += run;
+  markup += kSpanClose;
+  return markup;
+}
 
 }  // namespace
 
@@ -67,22 +91,30 @@ bool PutRuby(MarkedLine& line, std::size_t first, std::size_t baseFrom, std::str
 }
 
 std::size_t PutUprightRun(std::string_view text, std::size_t pos, MarkedLine& line) {
-  const bool digits = IsDigit(text[pos]);
-  if (!digits && !IsBang(text[pos])) return 0;
-  std::size_t end = pos;
-  while (end < text.size() && (digits ? IsDigit(text[end]) : IsBang(text[end]))) ++end;
-  const std::string_view run = text.substr(pos, end - pos);
-  if (digits ? run.size() <= 2 : (run.size() == 2 && run != "??")) {
-    std::string markup(kUprightOpen);
-    markup += run;
-    markup += kSpanClose;
-    line.put(run, markup, UnitKind::Upright);
+  const UprightRun run = UprightRunAt(text, pos);
+  const std::string_view runText = text.substr(pos, run.length);
+  if (run.upright) {
+    line.put(runText, UprightMarkup(runText), UnitKind::Upright);
   } else {
-    for (std::size_t i = 0; i < run.size(); ++i) {
-      line.put(run.substr(i, 1), run.substr(i, 1), UnitKind::Character);
+    for (std::size_t i = 0; i < runText.size(); ++i) {
+      line.put(runText.substr(i, 1), runText.substr(i, 1), UnitKind::Character);
     }
   }
-  return run.size();
+  return run.length;
+}
+
+void AppendWithUprightRuns(std::string& out, std::string_view line, const CodePage& codePage) {
+  if (std::none_of(line.begin(), line.end(), [](char c) { return IsDigit(c) || IsBang(c); })) {
+    out += line;
+    return;
+  }
+  for (std::size_t pos = 0; pos < line.size();) {
+    const UprightRun run = UprightRunAt(line, pos);
+    const std::size_t length = run.length > 0 ? run.length : codePage.characterLength(line, pos);
+    const std::string_view text = line.substr(pos, length);
+    out += run.upright ? UprightMarkup(text) : std::string(text);
+    pos += length;
+  }
 }
 
 }  // namespace folimor

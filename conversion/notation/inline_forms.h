@@ -60,4 +60,8 @@ std::size_t KanjiRunStart(const MarkedLine& line, KanjiTest kanji) {
 // or two digits or "!!", "!?", "?!"; gives its length, 0 when no such run starts there.
 std::size_t PutUprightRun(std::string_view text, std::size_t pos, MarkedLine& line);
 
+// Appends a body line that holds nothing a notation reads but digits, "!" and "?": itself, with
+// its runs set upright as PutUprightRun sets them.
+void AppendWithUprightRuns(std::string& out, std::string_view line, const CodePage& codePage);
+
 }  // namespace folimor

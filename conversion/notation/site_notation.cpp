@@ -2,6 +2,7 @@
 
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -56,8 +57,10 @@ class SiteNotation : public TextNotation {
       : rules_(rules), codePage_(codePage), marks_(MarksOf(codePage, &MakeMarks)) {}
 
   void appendBodyLine(std::string& out, std::string_view line) override {
-    if (!marks_.complete || plainLine(line)) {
+    if (!marks_.complete) {
       out += line;
+    } else if (unmarkedLine(line)) {
+      AppendWithUprightRuns(out, line, codePage_);
     } else {
       read(line, true, false, bodySource_);
       out += line_.markup();
@@ -97,13 +100,12 @@ class SiteNotation : public TextNotation {
     return kNpos;
   }
 
-  bool plainLine(std::string_view line) const {
-    if (bodySource_.inComment()) return false;
-    for (const char c : line) {
-      if ((c >= '0' && c <= '9') || c == '!' || c == '?' || c == '<' || c == '&' || c == '|' ||
-          (rules_.parentheses && c == '(')) {
-        return false;
-      }
+  // True when the line holds nothing this notation reads but digits, "!" and "?".
+  bool unmarkedLine(std::string_view line) const {
+    if (bodySource_.inComment() || std::any_of(line.begin(), line.end(), [&](char c) {
+          return c == '<' || c == '&' || c == '|' || (rules_.parentheses && c == '(');
+        })) {
+      return false;
     }
     return !HoldsBytes(line, marks_.readingOpen) && !HoldsBytes(line, marks_.bar) &&
            (!rules_.parentheses || !HoldsBytes(line, marks_.fullParenOpen));
