@@ -112,7 +112,11 @@ void AppendWithUprightRuns(std::string& out, std::string_view line, const CodePa
     const UprightRun run = UprightRunAt(line, pos);
     const std::size_t length = run.length > 0 ? run.length : codePage.characterLength(line, pos);
     const std::string_view text = line.substr(pos, length);
-    out += run.upright ? UprightMarkup(text) : std::string(text);
+    if (run.upright) {
+      out += UprightMarkup(text);
+    } else {
+      out += text;
+    }
     pos += length;
   }
 }
