@@ -25,6 +25,10 @@ void PageText::replaceLabel(std::string_view label, std::string_view replacement
 
 void PageText::replaceLabel(std::string_view label, std::string_view replacement,
                             std::string_view titleReplacement) {
+  if (titleReplacement == replacement) {
+    replaceLabel(label, replacement);
+    return;
+  }
   const std::vector<std::size_t> occurrences = FindLabel(text_, label, codePage_);
   if (occurrences.empty()) return;
   const TitleSpans titles(text_);

@@ -1,11 +1,11 @@
 #include "conversion/notation/aozora_notation.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "conversion/notation/aozora_reader.h"
 #include "conversion/notation/inline_forms.h"
+#include "conversion/notation/line_screen.h"
 
 namespace folimor {
 
@@ -14,6 +14,11 @@ namespace {
 constexpr std::string_view kLineBreak = "\r\n";
 constexpr std::string_view kPageBreak = "<hr class=\"kaipage\">";
 constexpr std::string_view kEmptyLine = "<BR>";
+
+LineScreen ScreenFor(const AozoraMarks& marks) {
+  if (!marks.complete) return LineScreen({});
+  return LineScreen({marks.noteOpen, marks.readingOpen, marks.bar});
+}
 
 // The blocks open in a page's body, innermost last.  Blocks nest: an end closes its own block and
 // the blocks opened inside it, which open again right after.
@@ -60,7 +65,8 @@ class OpenBlocks {
 
 class AozoraNotation : public TextNotation {
  public:
-  explicit AozoraNotation(const CodePage& codePage) : codePage_(codePage), reader_(codePage) {}
+  explicit AozoraNotation(const CodePage& codePage)
+      : codePage_(codePage), reader_(codePage), screen_(ScreenFor(reader_.marks())) {}
 
   void appendBodyLine(std::string& out, std::string_view line) override;
   void appendBodyEnd(std::string& out) override { blocks_.closeAll(out); }
@@ -73,8 +79,6 @@ class AozoraNotation : public TextNotation {
 
  private:
   void appendRead(std::string& out, std::string_view line, LineForm form);
-  // True when the line holds nothing this notation reads but digits, "!" and "?".
-  bool unmarkedLine(std::string_view line) const;
   // Takes the notes at the line's start that work on blocks and on the whole line off it.
   // Whether a line indent was among them
   std::optional<int> takeLeadingNotes(std::string& out, std::string_view& line, bool& took);
@@ -82,6 +86,7 @@ class AozoraNotation : public TextNotation {
 
   const CodePage& codePage_;
   AozoraReader reader_;
+  LineScreen screen_;
   SourceMarkup bodySource_;
   OpenBlocks blocks_;
   MarkedLine line_;
@@ -89,18 +94,9 @@ class AozoraNotation : public TextNotation {
   std::string content_;
 };
 
-bool AozoraNotation::unmarkedLine(std::string_view line) const {
-  if (bodySource_.inComment() ||
-      std::any_of(line.begin(), line.end(), [](char c) { return c == '<' || c == '&'; })) {
-    return false;
-  }
-  const AozoraMarks& marks = reader_.marks();
-  return !HoldsBytes(line, marks.noteOpen) && !HoldsBytes(line, marks.readingOpen) &&
-         !HoldsBytes(line, marks.bar);
-}
-
 void AozoraNotation::appendRead(std::string& out, std::string_view line, LineForm form) {
-  if (!reader_.marks().complete) {
+  // Without a mark, nothing in the line changes.
+  if (!reader_.marks().complete || !screen_.look(line).mark) {
     out += line;
     return;
   }
@@ -154,10 +150,15 @@ void AozoraNotation::appendBodyLine(std::string& out, std::string_view line) {
     endLine(out, line, false);
     return;
   }
-  if (unmarkedLine(line)) {
-    content_.clear();
-    AppendWithUprightRuns(content_, line, codePage_);
-    endLine(out, content_, false);
+  const LineLook look = screen_.look(line);
+  if (!look.mark && !look.markup && !bodySource_.inComment()) {
+    if (look.runs) {
+      content_.clear();
+      AppendWithUprightRuns(content_, line, codePage_);
+      endLine(out, content_, false);
+    } else {
+      endLine(out, line, false);
+    }
     return;
   }
   bool took = false;

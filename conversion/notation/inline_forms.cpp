@@ -1,7 +1,6 @@
 #include "conversion/notation/inline_forms.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace folimor {
 
@@ -49,10 +48,6 @@ std::string UprightMarkup(std::string_view run) {
 }
 
 }  // namespace
-
-bool HoldsBytes(std::string_view text, std::string_view mark) {
-  return memmem(text.data(), text.size(), mark.data(), mark.size()) != nullptr;
-}
 
 std::optional<std::string> EncodedText(const CodePage& codePage, std::string_view utf8) {
   std::string bytes = codePage.fromUtf8(utf8);
@@ -104,21 +99,30 @@ std::size_t PutUprightRun(std::string_view text, std::size_t pos, MarkedLine& li
 }
 
 void AppendWithUprightRuns(std::string& out, std::string_view line, const CodePage& codePage) {
-  if (std::none_of(line.begin(), line.end(), [](char c) { return IsDigit(c) || IsBang(c); })) {
-    out += line;
-    return;
-  }
-  for (std::size_t pos = 0; pos < line.size();) {
-    const UprightRun run = UprightRunAt(line, pos);
-    const std::size_t length = run.length > 0 ? run.length : codePage.characterLength(line, pos);
-    const std::string_view text = line.substr(pos, length);
-    if (run.upright) {
-      out += UprightMarkup(text);
-    } else {
-      out += text;
+  const auto runByte = [](char c) { return IsDigit(c) || IsBang(c); };
+  std::size_t copied = 0;
+  std::size_t start = 0;  // a character's start at or before the byte looked at
+  for (auto at = std::find_if(line.begin(), line.end(), runByte); at != line.end();
+       at = std::find_if(at, line.end(), runByte)) {
+    const auto pos = static_cast<std::size_t>(at - line.begin());
+    start = codePage.characterStartAt(line, pos, start);
+    // In a few sets a digit's byte can stand inside a character of more bytes.
+    if (start != pos) {
+      ++at;
+      continue;
     }
-    pos += length;
+    const UprightRun run = UprightRunAt(line, pos);
+    if (run.upright) {
+      out += line.substr(copied, pos - copied);
+      out += kUprightOpen;
+      out += line.substr(pos, run.length);
+      out += kSpanClose;
+      copied = pos + run.length;
+    }
+    at += static_cast<std::ptrdiff_t>(run.length);
+    start = pos + run.length;
   }
+  out += line.substr(copied);
 }
 
 }  // namespace folimor

@@ -17,10 +17,6 @@ namespace folimor {
 inline constexpr std::string_view kUprightOpen = "<span class=\"tcy\">";
 inline constexpr std::string_view kSpanClose = "</span>";
 
-// Whether the bytes of `mark` stand anywhere in `text`.  glibc's memmem, where string_view::find
-// stops at every byte that starts the mark: in Japanese text, at nearly every character.
-bool HoldsBytes(std::string_view text, std::string_view mark);
-
 // `utf8` in the code page's bytes; nothing when the set cannot hold all of it.
 std::optional<std::string> EncodedText(const CodePage& codePage, std::string_view utf8);
 

@@ -2,12 +2,14 @@
 
 #include <unicode/utf8.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "conversion/notation/inline_forms.h"
 #include "conversion/notation/kanji.h"
+#include "conversion/notation/line_screen.h"
 #include "conversion/notation/source_markup.h"
 
 namespace folimor {
@@ -49,17 +51,32 @@ SiteMarks MakeMarks(const CodePage& codePage) {
   return marks;
 }
 
+LineScreen ScreenFor(const SiteMarks& marks, const SiteRules& rules) {
+  if (!marks.complete) return LineScreen({});
+  std::vector<std::string> screened{marks.readingOpen, marks.bar, std::string(kHalfWidthBar)};
+  if (rules.parentheses) {
+    screened.push_back(marks.fullParenOpen);
+    screened.emplace_back(kParenOpen);
+  }
+  return LineScreen(screened);
+}
+
 bool IsKana(UChar32 c) { return (c >= 0x3041 && c <= 0x309F) || (c >= 0x30A0 && c <= 0x30FF); }
 
 class SiteNotation : public TextNotation {
  public:
   SiteNotation(const SiteRules& rules, const CodePage& codePage)
-      : rules_(rules), codePage_(codePage), marks_(MarksOf(codePage, &MakeMarks)) {}
+      : rules_(rules),
+        codePage_(codePage),
+        marks_(MarksOf(codePage, &MakeMarks)),
+        screen_(ScreenFor(marks_, rules)) {}
 
   void appendBodyLine(std::string& out, std::string_view line) override {
-    if (!marks_.complete) {
+    const LineLook look = screen_.look(line);
+    const bool asTyped = !look.mark && !look.markup && !bodySource_.inComment();
+    if (!marks_.complete || (asTyped && !look.runs)) {
       out += line;
-    } else if (unmarkedLine(line)) {
+    } else if (asTyped) {
       AppendWithUprightRuns(out, line, codePage_);
     } else {
       read(line, true, false, bodySource_);
@@ -77,7 +94,8 @@ class SiteNotation : public TextNotation {
 
  private:
   void appendRead(std::string& out, std::string_view line, bool plain) {
-    if (!marks_.complete) {
+    // Without a mark, nothing in the line changes.
+    if (!marks_.complete || !screen_.look(line).mark) {
       out += line;
       return;
     }
@@ -98,17 +116,6 @@ class SiteNotation : public TextNotation {
       if (knownStart == hit) return hit;
     }
     return kNpos;
-  }
-
-  // True when the line holds nothing this notation reads but digits, "!" and "?".
-  bool unmarkedLine(std::string_view line) const {
-    if (bodySource_.inComment() || std::any_of(line.begin(), line.end(), [&](char c) {
-          return c == '<' || c == '&' || c == '|' || (rules_.parentheses && c == '(');
-        })) {
-      return false;
-    }
-    return !HoldsBytes(line, marks_.readingOpen) && !HoldsBytes(line, marks_.bar) &&
-           (!rules_.parentheses || !HoldsBytes(line, marks_.fullParenOpen));
   }
 
   std::size_t characterCount(std::string_view text) const {
@@ -231,6 +238,7 @@ class SiteNotation : public TextNotation {
   const SiteRules rules_;
   const CodePage& codePage_;
   const SiteMarks& marks_;
+  const LineScreen screen_;
   SourceMarkup bodySource_;
   MarkedLine line_;
 };

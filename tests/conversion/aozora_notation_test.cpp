@@ -244,6 +244,12 @@ TEST(AozoraNotationTest, BlocksNestAcrossTheBodysLines) {
   }
 }
 
+// GB18030 writes 😀 as 95 32 82 36: digits' bytes inside a character, which stay as they are.
+TEST(AozoraNotationTest, SetsUprightOnlyDigitsThatAreCharactersOfTheirOwn) {
+  EXPECT_EQ(Body({"12😀3😀"}, CodePage("GB18030")),
+            "<span class=\"tcy\">12</span>😀<span class=\"tcy\">3</span>😀<BR>\r\n");
+}
+
 // A rule's line gets the inline forms only; in a title, plain text.
 TEST(AozoraNotationTest, RuleLinesKeepInlineFormsAndTitlesPlainText) {
   if (!HasJisX0213()) GTEST_SKIP() << "no EUC-JISX0213 converter here";
