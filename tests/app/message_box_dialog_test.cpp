@@ -178,7 +178,7 @@ TEST(MessageBoxDialogTest, BoxIsAFixedApplicationModalDialogCentredOnTheScreen) 
   MessageBoxDialog box(ContentOfMessageBox("text", MessageKind::Warning, mbOK), &mainWindow);
   EXPECT_EQ(box.font(), QApplication::font("QMessageBox")) << "not the main window's font";
   AnswerModalBox([&box] { return box.exec(); },
-                 [&mainWindow](QDialog& shown) {
+                 [](QDialog& shown) {
                    EXPECT_EQ(shown.windowModality(), Qt::ApplicationModal);
                    EXPECT_EQ(QApplication::activeModalWidget(), &shown);
                    EXPECT_FALSE(shown.windowFlags() & Qt::WindowContextHelpButtonHint);

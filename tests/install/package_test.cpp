@@ -201,9 +201,11 @@ TEST_F(PackageTest, EachUserConvertsABookWithTheirOwnFilesInTheirConfigFolder) {
       ASSERT_EQ(lchown(entry.path().c_str(), user, group), 0);
     }
     ASSERT_EQ(chown(home.path().c_str(), user, group), 0);
+    const std::string ids[] = {"--reuid=" + std::to_string(user),
+                               "--regid=" + std::to_string(group)};
     const auto folimor = [&](const std::vector<std::string>& names) {
-      std::vector<std::string> command = {"--reuid=" + std::to_string(user),
-                                          "--regid=" + std::to_string(group),
+      std::vector<std::string> command = {ids[0],
+                                          ids[1],
                                           "--clear-groups",
                                           "env",
                                           "--unset=XDG_CONFIG_HOME",
