@@ -150,15 +150,9 @@ void AozoraNotation::appendBodyLine(std::string& out, std::string_view line) {
     endLine(out, line, false);
     return;
   }
-  const LineLook look = screen_.look(line);
-  if (!look.mark && !look.markup && !bodySource_.inComment()) {
-    if (look.runs) {
-      content_.clear();
-      AppendWithUprightRuns(content_, line, codePage_);
-      endLine(out, content_, false);
-    } else {
-      endLine(out, line, false);
-    }
+  content_.clear();
+  if (AppendUnmarkedBodyLine(content_, line, screen_.look(line), bodySource_, codePage_)) {
+    endLine(out, content_, false);
     return;
   }
   bool took = false;

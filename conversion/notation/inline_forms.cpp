@@ -40,11 +40,36 @@ UprightRun UprightRunAt(std::string_view text, std::size_t pos) {
   return {run.size(), digits ? run.size() <= 2 : (run.size() == 2 && run != "??")};
 }
 
-std::string UprightMarkup(std::string_view run) {
-  std::string markup(kUprightOpen);
-  markup += run;
-  markup += kSpanClose;
-  return markup;
+void AppendUprightMarkup(std::string& out, std::string_view run) {
+  out += kUprightOpen;
+  out += run;
+  out += kSpanClose;
+}
+
+// `line` with its runs set upright.
+void AppendWithUprightRuns(std::string& out, std::string_view line, const CodePage& codePage) {
+  const auto runByte = [](char c) { return IsDigit(c) || IsBang(c); };
+  std::size_t copied = 0;
+  std::size_t start = 0;  // a character's start at or before the byte looked at
+  for (auto at = std::find_if(line.begin(), line.end(), runByte); at != line.end();
+       at = std::find_if(at, line.end(), runByte)) {
+    const auto pos = static_cast<std::size_t>(at - line.begin());
+    start = codePage.characterStartAt(line, pos, start);
+    // In a few sets a digit's byte can stand inside a character of more bytes.
+    if (start != pos) {
+      ++at;
+      continue;
+    }
+    const UprightRun run = UprightRunAt(line, pos);
+    if (run.upright) {
+      out += line.substr(copied, pos - copied);
+      AppendUprightMarkup(out, line.substr(pos, run.length));
+      copied = pos + run.length;
+    }
+    at += static_cast<std::ptrdiff_t>(run.length);
+    start = pos + run.length;
+  }
+  out += line.substr(copied);
 }
 
 }  // namespace
@@ -89,7 +114,9 @@ std::size_t PutUprightRun(std::string_view text, std::size_t pos, MarkedLine& li
   const UprightRun run = UprightRunAt(text, pos);
   const std::string_view runText = text.substr(pos, run.length);
   if (run.upright) {
-    line.put(runText, UprightMarkup(runText), UnitKind::Upright);
+    std::string markup;
+    AppendUprightMarkup(markup, runText);
+    line.put(runText, markup, UnitKind::Upright);
   } else {
     for (std::size_t i = 0; i < runText.size(); ++i) {
       line.put(runText.substr(i, 1), runText.substr(i, 1), UnitKind::Character);
@@ -98,31 +125,15 @@ std::size_t PutUprightRun(std::string_view text, std::size_t pos, MarkedLine& li
   return run.length;
 }
 
-void AppendWithUprightRuns(std::string& out, std::string_view line, const CodePage& codePage) {
-  const auto runByte = [](char c) { return IsDigit(c) || IsBang(c); };
-  std::size_t copied = 0;
-  std::size_t start = 0;  // a character's start at or before the byte looked at
-  for (auto at = std::find_if(line.begin(), line.end(), runByte); at != line.end();
-       at = std::find_if(at, line.end(), runByte)) {
-    const auto pos = static_cast<std::size_t>(at - line.begin());
-    start = codePage.characterStartAt(line, pos, start);
-    // In a few sets a digit's byte can stand inside a character of more bytes.
-    if (start != pos) {
-      ++at;
-      continue;
-    }
-    const UprightRun run = UprightRunAt(line, pos);
-    if (run.upright) {
-      out += line.substr(copied, pos - copied);
-      out += kUprightOpen;
-      out += line.substr(pos, run.length);
-      out += kSpanClose;
-      copied = pos + run.length;
-    }
-    at += static_cast<std::ptrdiff_t>(run.length);
-    start = pos + run.length;
+bool AppendUnmarkedBodyLine(std::string& out, std::string_view line, const LineLook& look,
+                            const SourceMarkup& source, const CodePage& codePage) {
+  if (look.mark || look.markup || source.inComment()) return false;
+  if (look.runs) {
+    AppendWithUprightRuns(out, line, codePage);
+  } else {
+    out += line;
   }
-  out += line.substr(copied);
+  return true;
 }
 
 }  // namespace folimor

@@ -7,7 +7,9 @@
 #include <string_view>
 #include <utility>
 
+#include "conversion/notation/line_screen.h"
 #include "conversion/notation/marked_line.h"
+#include "conversion/notation/source_markup.h"
 #include "platform/code_page.h"
 
 namespace folimor {
@@ -56,8 +58,9 @@ std::size_t KanjiRunStart(const MarkedLine& line, KanjiTest kanji) {
 // or two digits or "!!", "!?", "?!"; gives its length, 0 when no such run starts there.
 std::size_t PutUprightRun(std::string_view text, std::size_t pos, MarkedLine& line);
 
-// Appends a body line that holds nothing a notation reads but digits, "!" and "?": itself, with
-// its runs set upright as PutUprightRun sets them.
-void AppendWithUprightRuns(std::string& out, std::string_view line, const CodePage& codePage);
-
+// Appends a body line that `look` found without a mark and without source markup, and that no
+// source comment holds: the line itself, its runs set upright as PutUprightRun sets them.  False,
+// appending nothing, for any other line, which the notation reads.
+bool AppendUnmarkedBodyLine(std::string& out, std::string_view line, const LineLook& look,
+                            const SourceMarkup& source, const CodePage& codePage);
 }  // namespace folimor

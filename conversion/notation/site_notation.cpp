@@ -72,13 +72,9 @@ class SiteNotation : public TextNotation {
         screen_(ScreenFor(marks_, rules)) {}
 
   void appendBodyLine(std::string& out, std::string_view line) override {
-    const LineLook look = screen_.look(line);
-    const bool asTyped = !look.mark && !look.markup && !bodySource_.inComment();
-    if (!marks_.complete || (asTyped && !look.runs)) {
+    if (!marks_.complete) {
       out += line;
-    } else if (asTyped) {
-      AppendWithUprightRuns(out, line, codePage_);
-    } else {
+    } else if (!AppendUnmarkedBodyLine(out, line, screen_.look(line), bodySource_, codePage_)) {
       read(line, true, false, bodySource_);
       out += line_.markup();
     }
